@@ -1,0 +1,11 @@
+#pragma once
+// Derivative, extremum and tangent of a polynomial of degree 1 to 3.
+
+#include "core/form1.h"
+#include "ui/ui_port.h"
+
+namespace aw {
+
+void nm(Form1& form, UiPort& ui);
+
+}  // namespace aw

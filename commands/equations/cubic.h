@@ -1,0 +1,11 @@
+#pragma once
+// The cubic equation solved from a divisor of its free term.
+
+#include "core/form1.h"
+#include "ui/ui_port.h"
+
+namespace aw {
+
+void mz(Form1& form, UiPort& ui);
+
+}  // namespace aw

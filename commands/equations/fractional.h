@@ -1,0 +1,11 @@
+#pragma once
+// The sum of two linear fractions equal to a number.
+
+#include "core/form1.h"
+#include "ui/ui_port.h"
+
+namespace aw {
+
+void bn(Form1& form, UiPort& ui);
+
+}  // namespace aw

@@ -1,0 +1,3 @@
+#include "commands/graphs/frames.h"
+
+namespace aw {}  // namespace aw

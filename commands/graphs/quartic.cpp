@@ -1,0 +1,7 @@
+#include "commands/graphs/quartic.h"
+
+namespace aw {
+
+void pi(Form1&, UiPort&) {}
+
+}  // namespace aw

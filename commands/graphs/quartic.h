@@ -1,0 +1,11 @@
+#pragma once
+// The fourth-degree function, whole or its leading term alone.
+
+#include "core/form1.h"
+#include "ui/ui_port.h"
+
+namespace aw {
+
+void pi(Form1& form, UiPort& ui);
+
+}  // namespace aw

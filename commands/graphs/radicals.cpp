@@ -1,0 +1,7 @@
+#include "commands/graphs/radicals.h"
+
+namespace aw {
+
+void ag(Form1&, UiPort&) {}
+
+}  // namespace aw

@@ -1,0 +1,11 @@
+#pragma once
+// The function with radicals, y = a·x + b·√x + c or y = √x.
+
+#include "core/form1.h"
+#include "ui/ui_port.h"
+
+namespace aw {
+
+void ag(Form1& form, UiPort& ui);
+
+}  // namespace aw

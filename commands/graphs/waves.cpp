@@ -1,0 +1,9 @@
+#include "commands/graphs/waves.h"
+
+namespace aw {
+
+void cd(Form1&, UiPort&) {}
+
+void ce(Form1&, UiPort&) {}
+
+}  // namespace aw

@@ -1,0 +1,7 @@
+#include "commands/quadratic/house.h"
+
+namespace aw {
+
+void Command1(Form1&, UiPort&) {}
+
+}  // namespace aw

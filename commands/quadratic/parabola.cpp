@@ -1,0 +1,7 @@
+#include "commands/quadratic/parabola.h"
+
+namespace aw {
+
+void sf(Form1&, UiPort&) {}
+
+}  // namespace aw

@@ -1,0 +1,11 @@
+#pragma once
+// The parabola plot: the graph of y = a·x² + b·x + c in a frame taken from its roots or vertex.
+
+#include "core/form1.h"
+#include "ui/ui_port.h"
+
+namespace aw {
+
+void sf(Form1& form, UiPort& ui);
+
+}  // namespace aw

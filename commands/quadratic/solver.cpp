@@ -1,0 +1,34 @@
+#include "commands/quadratic/solver.h"
+
+#include "core/number_text.h"
+
+namespace aw {
+
+void sq(Form1& f, UiPort& ui) {
+    if (f.a == 0) {
+        ui.setCaption(Label::Label15, "нуль не может быть первым коэффицентом уравнения");
+        return;
+    }
+    f.d = (f.b * f.b) - ((4 * f.a) * f.c);
+    ui.setCaption(Label::Label16, "дискриминант =" + numberText(f.d));
+    if (f.d < 0) {
+        ui.setCaption(Label::Label15, "нет действительных корней");
+        return;
+    }
+    if (f.d == 0) {
+        ui.setCaption(Label::Label15, "1 корень двойной кратности");
+        f.x = -f.b / (2 * f.a);
+        ui.setCaption(Label::Label19, "Корень уравнения =" + numberText(f.x));
+        return;
+    }
+    ui.showMessage("2 корня");
+    const Value t = 2 * f.a;
+    f.x1 = (-f.b + squareRoot(f.d)) / t;
+    f.x2 = (-f.b - squareRoot(f.d)) / t;
+    ui.setCaption(Label::Label19, "x1 =" + formatNumber(f.x1, "#0.0#"));
+    ui.setCaption(Label::Label20, "x2 =" + formatNumber(f.x2, "#0.0#"));
+}
+
+void je(Form1&, UiPort&) {}
+
+}  // namespace aw

@@ -1,0 +1,241 @@
+#include "core/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/arithmetic_failure.h"
+#include "core/value.h"
+
+// Every conversion here goes through std::from_chars and std::to_chars, which
+// never look at the C locale: the window's toolkit sets the user's locale at
+// start, and with it strtod and printf would read and write a decimal comma.
+
+namespace aw {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal number at the start of s: [sign] digits with at most one point
+// [E or D, sign, digits]. Gives how many characters it takes (0 when no number
+// starts there) and the number.
+struct Decimal {
+    std::size_t length = 0;
+    double value = 0;
+};
+
+Decimal scanDecimal(std::string_view s) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+
+    std::string mantissa;  // digits and the point, as from_chars reads them
+    long long wholeDigits = 0;      // digits before the point
+    long long firstWhole = -1;      // index among them of the first nonzero one
+    long long firstFraction = -1;   // index after the point of the first nonzero one
+    long long fractionDigits = 0;
+    bool seenPoint = false, seenDigit = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (isDigit(c)) {
+            seenDigit = true;
+            if (!seenPoint) {
+                if (c != '0' && firstWhole < 0) firstWhole = wholeDigits;
+                ++wholeDigits;
+            } else {
+                if (c != '0' && firstFraction < 0) firstFraction = fractionDigits;
+                ++fractionDigits;
+            }
+            mantissa += c;
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+            mantissa += c;
+        } else {
+            break;
+        }
+    }
+    const bool seenSignificant = firstWhole >= 0 || firstFraction >= 0;
+    // Decimal exponent of the first significant digit, before the E part.
+    const long long magnitude = firstWhole >= 0 ? wholeDigits - firstWhole - 1 : -firstFraction - 1;
+    if (!seenDigit) return {};
+
+    long long exponent = 0;
+    std::size_t end = i;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        bool expNegative = false;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) expNegative = s[j++] == '-';
+        if (j < s.size() && isDigit(s[j])) {
+            for (; j < s.size() && isDigit(s[j]); ++j)
+                if (exponent < 1'000'000'000) exponent = exponent * 10 + (s[j] - '0');
+            if (expNegative) exponent = -exponent;
+            end = j;
+        }
+    }
+
+    Decimal result;
+    result.length = end;
+    if (!seenSignificant) return result;  // all zeros
+
+    std::string text = mantissa + "e" + std::to_string(exponent);
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        if (magnitude + exponent > 0) throw ArithmeticFailure(reason::kOutOfRange);
+        value = 0;  // too small to tell from 0
+    } else if (ec != std::errc() || !std::isfinite(value)) {
+        throw ArithmeticFailure(reason::kOutOfRange);
+    }
+    result.value = negative ? -value : value;
+    return result;
+}
+
+int digitOf(char c, int base) {
+    int d = -1;
+    if (isDigit(c)) d = c - '0';
+    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    return d < base ? d : -1;
+}
+
+// The mantissa digits and decimal exponent of v to the given number of
+// significant digits, trailing zeros dropped.
+struct Significant {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+Significant significant(double v, int count) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, count - 1);
+    std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
+    Significant out;
+    std::size_t i = 0;
+    if (s[i] == '-') {
+        out.negative = true;
+        ++i;
+    }
+    const std::size_t e = s.find('e');
+    for (; i < e; ++i)
+        if (s[i] != '.') out.digits += s[i];
+    out.exponent = std::atoi(std::string(s.substr(e + 1)).c_str());
+    while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
+    return out;
+}
+
+std::string generalText(double v, int count) {
+    if (v == 0) return "0";
+    if (!std::isfinite(v)) return std::isnan(v) ? "NaN" : (v < 0 ? "-Inf" : "Inf");  // never in a cell
+    const Significant s = significant(v, count);
+    std::string out = s.negative ? "-" : "";
+    const int e = s.exponent;
+    if (e < -5 || e >= count) {
+        out += s.digits[0];
+        if (s.digits.size() > 1) out += "." + s.digits.substr(1);
+        const int magnitude = std::abs(e);
+        out += e < 0 ? "E-" : "E+";
+        if (magnitude < 10) out += '0';
+        return out + std::to_string(magnitude);
+    }
+    if (e < 0) return out + "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + s.digits;
+    std::string whole = s.digits.substr(0, std::min<std::size_t>(s.digits.size(), e + 1));
+    whole.append(static_cast<std::size_t>(e + 1) - whole.size(), '0');
+    out += whole;
+    if (s.digits.size() > static_cast<std::size_t>(e + 1)) out += "." + s.digits.substr(e + 1);
+    return out;
+}
+
+}  // namespace
+
+double readNumber(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n') s += c;
+
+    if (s.size() >= 2 && s[0] == '&') {
+        const char kind = s[1];
+        const int base = (kind == 'H' || kind == 'h') ? 16 : (kind == 'O' || kind == 'o') ? 8 : 0;
+        if (base != 0) {
+            double value = 0;
+            for (std::size_t i = 2; i < s.size(); ++i) {
+                const int d = digitOf(s[i], base);
+                if (d < 0) break;
+                value = value * base + d;
+            }
+            if (!std::isfinite(value)) throw ArithmeticFailure(reason::kOutOfRange);
+            return value;
+        }
+    }
+    return scanDecimal(s).value;
+}
+
+std::optional<double> textToNumber(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    const Decimal d = scanDecimal(text);
+    if (d.length == 0 || d.length != text.size()) return std::nullopt;
+    return d.value;
+}
+
+std::string numberText(const Value& v) {
+    switch (v.kind()) {
+        case Kind::Empty: return "";
+        case Kind::Text: return v.text();
+        case Kind::Boolean: return v.numeric() != 0 ? "True" : "False";
+        case Kind::Integer:
+        case Kind::Long: return std::to_string(static_cast<std::int32_t>(v.numeric()));
+        case Kind::Single: return generalText(v.numeric(), 7);
+        case Kind::Double: return generalText(v.numeric(), 15);
+    }
+    return "";
+}
+
+std::string formatNumber(const Value& v, std::string_view pattern) {
+    int decimals = 0;
+    if (pattern == "#0.0#")
+        decimals = 2;
+    else if (pattern == "#0.#")
+        decimals = 1;
+    else
+        throw std::invalid_argument("unknown number pattern");
+
+    double n = 0;
+    if (v.isText()) {
+        const auto parsed = textToNumber(v.text());
+        if (!parsed) return v.text();
+        n = *parsed;
+    } else {
+        n = v.numeric();
+    }
+
+    if (std::fabs(n) >= 1e15) {  // no fraction left to round: the 15 digits, then zeros
+        const Significant s = significant(n, 15);
+        std::string whole = s.digits;
+        whole.append(static_cast<std::size_t>(s.exponent + 1) - whole.size(), '0');
+        return (s.negative ? "-" : "") + whole + (decimals == 2 ? ".0" : ".");
+    }
+
+    const double scale = decimals == 2 ? 100 : 10;
+    const auto q = static_cast<std::int64_t>(std::round(n * scale));  // halves away from 0
+    const std::int64_t units = q < 0 ? -q : q;
+    const auto whole = units / static_cast<std::int64_t>(scale);
+    const auto fraction = units % static_cast<std::int64_t>(scale);
+    std::string out = (q < 0 ? "-" : "") + std::to_string(whole) + ".";
+    if (decimals == 2) {
+        out += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) out += static_cast<char>('0' + fraction % 10);
+    } else if (fraction != 0) {
+        out += static_cast<char>('0' + fraction);
+    }
+    return out;
+}
+
+}  // namespace aw

@@ -1,0 +1,34 @@
+#pragma once
+// Numbers read from texts and written as texts. The decimal separator is
+// always the point, whatever the locale, so every number shown reads back as
+// itself.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace aw {
+
+class Value;
+
+// The leading number of a text: blanks, tabs and line feeds anywhere are
+// ignored; "&H" and "&O" start hexadecimal and octal integers; otherwise a
+// sign, digits with at most one point and an exponent (E or D). No number
+// gives 0. A number beyond the double-precision range is a failure.
+double readNumber(std::string_view text);
+
+// The arithmetic conversion of a text: the whole text, blanks around it
+// allowed, must be one number. Nothing when it is not.
+std::optional<double> textToNumber(std::string_view text);
+
+// The general conversion: 15 significant digits for doubles, 7 for singles,
+// exponent form for very large and very small magnitudes; an empty cell gives
+// the empty text and a text is given unchanged.
+std::string numberText(const Value& v);
+
+// Formatting by the patterns "#0.0#" and "#0.#". An empty cell counts as 0; a
+// text that is a number is formatted as that number, any other text is given
+// unchanged.
+std::string formatNumber(const Value& v, std::string_view pattern);
+
+}  // namespace aw

@@ -1,0 +1,193 @@
+// The canvas raster: the user → pixel mapping, dots, lines, circles, printed
+// lines and clearing.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "ui/canvas.h"
+
+namespace aw {
+namespace {
+
+constexpr std::uint32_t kBlack = 0x000000, kRed = 0x0000FF;
+
+// The pixels of the canvas that are not the background.
+std::set<std::pair<int, int>> inked(const Canvas& c) {
+    std::set<std::pair<int, int>> out;
+    for (int y = 0; y < Canvas::kHeight; ++y)
+        for (int x = 0; x < Canvas::kWidth; ++x)
+            if (c.pixel(x, y) != Canvas::kBackground) out.insert({x, y});
+    return out;
+}
+
+TEST(CanvasScale, StartsInTwipsOfTheInnerArea) {
+    Canvas c;
+    const Scale s = c.scale();
+    EXPECT_EQ(s.left, 0);
+    EXPECT_EQ(s.top, 0);
+    EXPECT_EQ(s.right, Canvas::kWidth * 15);
+    EXPECT_EQ(s.bottom, Canvas::kHeight * 15);
+    c.plotPoint(150, 45, kBlack);  // 10 and 3 pixels in
+    EXPECT_EQ(inked(c), (std::set<std::pair<int, int>>{{10, 3}}));
+}
+
+TEST(CanvasScale, MapsLinearlyOnEachAxis) {
+    Canvas c;
+    c.setScale(-4, 3, 6, -3);
+    // (0, 0) lies 40 % of the width from the left and half-way down; y grows upward.
+    EXPECT_DOUBLE_EQ(c.pixelX(0), 0.4 * Canvas::kWidth);
+    EXPECT_DOUBLE_EQ(c.pixelY(0), 0.5 * Canvas::kHeight);
+    EXPECT_DOUBLE_EQ(c.pixelX(-4), 0);
+    EXPECT_DOUBLE_EQ(c.pixelX(6), Canvas::kWidth);
+    EXPECT_DOUBLE_EQ(c.pixelY(3), 0);
+    EXPECT_LT(c.pixelY(1), c.pixelY(0));
+}
+
+TEST(CanvasScale, AnAxisOfNoLengthSpansOneEachSide) {
+    Canvas c;
+    c.setScale(2, 0, 2, 0);
+    const Scale s = c.scale();
+    EXPECT_EQ(s.left, 1);
+    EXPECT_EQ(s.right, 3);
+    EXPECT_EQ(s.top, 1);  // y up, as the plots have it
+    EXPECT_EQ(s.bottom, -1);
+    c.setScale(0, 3e38f, 1, 3e38f);  // 1 is lost in the value: the nearest floats
+    EXPECT_LT(c.scale().bottom, c.scale().top);
+    EXPECT_TRUE(std::isfinite(c.pixelY(3e38f)));
+}
+
+TEST(CanvasDots, RoundDotsOfEachPenWidth) {
+    // pen width → pixels across the middle row, and number of pixels
+    const std::tuple<int, int, int> cases[] = {{1, 1, 1}, {2, 2, 4}, {5, 5, 21}, {7, 7, 37}};
+    for (const auto& [pen, across, count] : cases) {
+        Canvas c;
+        c.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);  // one unit a pixel
+        c.setPenWidth(pen);
+        c.plotPoint(100.5f, 200.5f, kBlack);
+        const auto px = inked(c);
+        EXPECT_EQ(static_cast<int>(px.size()), count) << "pen " << pen;
+        int row = 0;
+        for (const auto& p : px) row += p.second == 200;
+        EXPECT_EQ(row, across) << "pen " << pen;
+        if (pen % 2 == 1 && pen > 1) {  // centred on the point's pixel
+            EXPECT_TRUE(px.count({100, 200}));
+            EXPECT_TRUE(px.count({100 - pen / 2, 200}));
+            EXPECT_TRUE(px.count({100 + pen / 2, 200}));
+            EXPECT_FALSE(px.count({100 - pen / 2, 200 - pen / 2}));  // round, not square
+        }
+    }
+}
+
+TEST(CanvasDots, ADotPartlyOutsideDrawsItsInsidePart) {
+    Canvas c;
+    c.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
+    c.setPenWidth(5);
+    c.plotPoint(0.5f, 0.5f, kBlack);  // centre on the corner pixel: a quarter of the disc
+    const auto px = inked(c);
+    EXPECT_EQ(px.size(), 8u);  // rows 0..2 × columns 0..2 less the far corner
+    EXPECT_TRUE(px.count({2, 1}));
+    EXPECT_FALSE(px.count({2, 2}));
+    Canvas d;
+    d.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
+    d.setPenWidth(5);
+    d.plotPoint(-1.5f, 100.5f, kBlack);  // centred 2 pixels out: only its rim is inside
+    EXPECT_EQ(inked(d), (std::set<std::pair<int, int>>{{0, 99}, {0, 100}, {0, 101}}));
+}
+
+TEST(CanvasDots, OutsideDrawsNothingButMovesTheCurrentPoint) {
+    Canvas c;
+    c.setScale(-1, 1, 1, -1);
+    c.plotPoint(1e30f, -3e38f, kBlack);
+    EXPECT_TRUE(inked(c).empty());
+    EXPECT_EQ(c.currentPoint().x, 1e30f);
+    EXPECT_EQ(c.currentPoint().y, -3e38f);
+}
+
+TEST(CanvasDots, ARepeatedDotStillCoversWhatWasDrawnBetween) {
+    Canvas c;
+    c.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
+    c.setPenWidth(3);
+    c.plotPoint(50.5f, 50.5f, kRed);
+    c.drawLine(40, 50.5f, 60, 50.5f, kBlack);
+    c.plotPoint(50.5f, 50.5f, kRed);
+    EXPECT_EQ(c.pixel(50, 50), kRed);
+    EXPECT_EQ(c.pixel(45, 50), kBlack);
+}
+
+TEST(CanvasLines, WidthEndsAndClipping) {
+    Canvas c;
+    c.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
+    c.drawLine(10.5f, 20.5f, 30.5f, 20.5f, kBlack);  // 1 pixel wide, both ends drawn
+    auto px = inked(c);
+    EXPECT_EQ(px.size(), 21u);
+    EXPECT_TRUE(px.count({10, 20}) && px.count({30, 20}));
+    EXPECT_EQ(c.currentPoint().x, 30.5f);
+
+    Canvas w;
+    w.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
+    w.setPenWidth(5);
+    w.drawLine(100.5f, 10.5f, 100.5f, 50.5f, kBlack);  // vertical, 5 wide
+    px = inked(w);
+    for (int x = 98; x <= 102; ++x) EXPECT_TRUE(px.count({x, 30})) << x;
+    EXPECT_FALSE(px.count({97, 30}));
+    EXPECT_FALSE(px.count({103, 30}));
+
+    // A line far longer than the canvas is cut at its edges, quickly.
+    Canvas a;
+    a.setScale(-1, 1, 1, -1);
+    a.setPenWidth(5);
+    a.drawLine(-3e38f, 0, 3e38f, 0, kBlack);
+    px = inked(a);
+    EXPECT_TRUE(px.count({0, 262}) && px.count({Canvas::kWidth - 1, 262}));
+    a.drawLine(0, 3e38f, 0, -3e38f, kBlack);
+    px = inked(a);
+    EXPECT_TRUE(px.count({330, 0}) && px.count({330, Canvas::kHeight - 1}));
+}
+
+TEST(CanvasCircles, ARingRoundInPixels) {
+    Canvas c;
+    c.setScale(0, 0, Canvas::kWidth / 2.0f, Canvas::kHeight);  // 2 pixels a unit across, 1 down
+    c.drawCircle(100, 200.25f, 20, kBlack);                      // radius 40 pixels
+    const auto px = inked(c);
+    EXPECT_TRUE(px.count({200 + 40, 200}) || px.count({200 + 39, 200}));
+    EXPECT_TRUE(px.count({200, 200 - 40}) || px.count({200, 200 - 39}));
+    EXPECT_FALSE(px.count({200, 200}));
+    EXPECT_FALSE(px.count({200 + 30, 200}));
+    EXPECT_EQ(c.currentPoint().x, 100);
+    Canvas huge;
+    huge.setScale(-1, 1, 1, -1);
+    huge.drawCircle(0, 0, 3e38f, kBlack);  // beyond every edge: nothing, and no hang
+    EXPECT_TRUE(inked(huge).empty());
+}
+
+TEST(CanvasText, PrintedLinesRunDownFromTheCurrentPoint) {
+    Canvas c;
+    c.setScale(-4, 3, 6, -3);
+    c.plotPoint(1, 1, kBlack);
+    c.printLine(" 5 ", kBlack);
+    // The next line starts at the left edge, one line height lower.
+    const double down = Canvas::kLineHeight * 6.0 / Canvas::kHeight;
+    EXPECT_EQ(c.currentPoint().x, -4);
+    EXPECT_FLOAT_EQ(c.currentPoint().y, static_cast<float>(1 - down));
+    c.printLine("next", kBlack);
+    EXPECT_FLOAT_EQ(c.currentPoint().y, static_cast<float>(1 - 2 * down));
+    EXPECT_FALSE(inked(c).empty());
+}
+
+TEST(CanvasClear, ErasesButKeepsScaleAndPen) {
+    Canvas c;
+    c.setScale(-4, 3, 6, -3);
+    c.setPenWidth(7);
+    c.plotPoint(1, 1, kBlack);
+    c.clear();
+    EXPECT_TRUE(inked(c).empty());
+    EXPECT_EQ(c.scale().left, -4);
+    EXPECT_EQ(c.penWidth(), 7);
+    EXPECT_EQ(c.currentPoint().x, 0);
+    EXPECT_EQ(c.currentPoint().y, 0);
+}
+
+}  // namespace
+}  // namespace aw

@@ -1,0 +1,49 @@
+#include "ui/canvas_port.h"
+
+#include "ui/command_entry.h"
+
+namespace aw {
+
+void CanvasPort::clearCanvas() {
+    canvas_.clear();
+    canvasCleared();
+}
+
+void CanvasPort::setScale(double left, double top, double right, double bottom) {
+    const float l = toSingle(left), t = toSingle(top), r = toSingle(right), b = toSingle(bottom);
+    canvas_.setScale(l, t, r, b);
+    scaleSet(l, t, r, b);
+}
+
+void CanvasPort::setPenWidth(int pixels) {
+    canvas_.setPenWidth(pixels);
+    penSet(pixels);
+}
+
+void CanvasPort::drawLine(double x1, double y1, double x2, double y2, std::optional<Colour> colour) {
+    const float ax = toSingle(x1), ay = toSingle(y1), bx = toSingle(x2), by = toSingle(y2);
+    canvas_.drawLine(ax, ay, bx, by, colour.value_or(kDrawingColour));
+    lineDrawn(ax, ay, bx, by, colour);
+}
+
+void CanvasPort::plotPoint(double x, double y, std::optional<Colour> colour) {
+    const float px = toSingle(x), py = toSingle(y);
+    canvas_.plotPoint(px, py, colour.value_or(kDrawingColour));
+    ++points_;
+    if (colour) colouredPointPlotted(px, py, *colour);
+}
+
+void CanvasPort::drawCircle(double cx, double cy, double r) {
+    const float x = toSingle(cx), y = toSingle(cy), radius = toSingle(r);
+    canvas_.drawCircle(x, y, radius, kDrawingColour);
+    circleDrawn(x, y, radius);
+}
+
+void CanvasPort::printLine(const Value& value) {
+    const std::string text = printedText(value);
+    const PointF at = canvas_.currentPoint();
+    canvas_.printLine(text, kDrawingColour);
+    linePrinted(text, at);
+}
+
+}  // namespace aw

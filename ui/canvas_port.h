@@ -1,0 +1,45 @@
+#pragma once
+// The canvas half of a UiPort, shared by the window and the replay: converts
+// what commands hand over to single precision and draws on one Canvas. The
+// front ends hear of each drawing through the protected hooks.
+
+#include <optional>
+
+#include "ui/canvas.h"
+#include "ui/ui_port.h"
+
+namespace aw {
+
+class CanvasPort : public UiPort {
+public:
+    void clearCanvas() override;
+    void setScale(double left, double top, double right, double bottom) override;
+    void setPenWidth(int pixels) override;
+    void drawLine(double x1, double y1, double x2, double y2, std::optional<Colour> colour) override;
+    void plotPoint(double x, double y, std::optional<Colour> colour) override;
+    void drawCircle(double cx, double cy, double r) override;
+    void printLine(const Value& value) override;
+
+    Canvas& canvas() { return canvas_; }
+    const Canvas& canvas() const { return canvas_; }
+    // plotPoint calls since the last reset, with or without colour.
+    long long pointsPlotted() const { return points_; }
+    void resetPointCount() { points_ = 0; }
+
+    static constexpr Colour kDrawingColour = 0x000000;
+
+protected:
+    virtual void canvasCleared() {}
+    virtual void scaleSet(float, float, float, float) {}
+    virtual void penSet(int) {}
+    virtual void lineDrawn(float, float, float, float, std::optional<Colour>) {}
+    virtual void circleDrawn(float, float, float) {}
+    virtual void colouredPointPlotted(float, float, Colour) {}
+    virtual void linePrinted(const std::string&, PointF) {}
+
+private:
+    Canvas canvas_;
+    long long points_ = 0;
+};
+
+}  // namespace aw

@@ -1,0 +1,24 @@
+#pragma once
+// The modal boxes of the window: the input box with its prompt, entry field,
+// OK and Cancel, and the message box with one OK button.
+
+#include <optional>
+
+#include <QString>
+
+class QWidget;
+
+namespace aw {
+
+// The one title of every box the program opens.
+inline const char* const kApplicationTitle = "Algebra Workbench";
+
+// The text as typed, or nothing when the box was cancelled. xPos and yPos are
+// twips from the screen's left and top edges; without them the box is centred
+// across and placed a third of the way down.
+std::optional<QString> askInBox(QWidget* parent, const QString& prompt, const QString& defaultText,
+                                std::optional<int> xPos, std::optional<int> yPos);
+
+void showMessageBox(QWidget* parent, const QString& text);
+
+}  // namespace aw

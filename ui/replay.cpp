@@ -1,0 +1,198 @@
+#include "ui/replay.h"
+
+#include <istream>
+#include <ostream>
+
+#include <QImage>
+#include <QString>
+
+#include "core/number_text.h"
+
+namespace aw {
+
+namespace {
+
+std::string single(float v) { return numberText(Value(v)); }
+
+}  // namespace
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\\' || c == '"')
+            out += {'\\', c};
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
+ReplayPort::ReplayPort(std::ostream& transcript) : out_(transcript) {
+    for (int i = 0; i < kLabelCount; ++i) labels_[i] = spec(allLabels(i)).initialText;
+    for (int i = 0; i < kTextBoxCount; ++i) boxes_[i] = spec(allTextBoxes(i)).initialText;
+}
+
+void ReplayPort::showMessage(const std::string& text) { out_ << "message " << quoted(text) << '\n'; }
+
+std::string ReplayPort::ask(const std::string& prompt, const AskOptions& options) {
+    if (answers_.empty()) throw ReplayError("an input box opened with no answer queued: " + quoted(prompt));
+    const std::optional<std::string> answer = answers_.front();
+    answers_.pop_front();
+    out_ << "ask " << quoted(prompt);
+    if (options.defaultText) out_ << " default " << quoted(*options.defaultText);
+    if (options.xPos) out_ << " xpos " << *options.xPos;
+    if (options.yPos) out_ << " ypos " << *options.yPos;
+    out_ << " -> " << (answer ? quoted(*answer) : "cancel") << '\n';
+    return answer.value_or("");
+}
+
+void ReplayPort::setCaption(Label label, const std::string& text) {
+    labels_[static_cast<std::size_t>(label)] = text;
+    out_ << "caption " << name(label) << ' ' << quoted(text) << '\n';
+}
+
+std::string ReplayPort::getText(TextBox box) { return boxes_[static_cast<std::size_t>(box)]; }
+
+void ReplayPort::setText(TextBox box, const std::string& text) {
+    boxes_[static_cast<std::size_t>(box)] = text;
+    out_ << "text " << name(box) << ' ' << quoted(text) << '\n';
+}
+
+void ReplayPort::offer(const std::string& name, const std::string& text) {
+    out_ << "offer " << name << ' ' << quoted(text) << '\n';
+}
+
+void ReplayPort::commandStarted(const CommandEntry& command) {
+    resetPointCount();
+    out_ << "run " << command.name << '\n';
+}
+
+void ReplayPort::commandFinished(const CommandEntry& command) {
+    out_ << "points " << pointsPlotted() << '\n' << "end " << command.name << '\n';
+}
+
+void ReplayPort::commandFailed(const CommandEntry&, const std::string& reason) {
+    out_ << "failure " << quoted(reason) << '\n';
+}
+
+void ReplayPort::canvasCleared() { out_ << "clear\n"; }
+
+void ReplayPort::scaleSet(float left, float top, float right, float bottom) {
+    out_ << "scale " << single(left) << ' ' << single(top) << ' ' << single(right) << ' ' << single(bottom)
+         << '\n';
+}
+
+void ReplayPort::penSet(int pixels) { out_ << "pen " << pixels << '\n'; }
+
+void ReplayPort::lineDrawn(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
+    out_ << "line " << single(x1) << ' ' << single(y1) << ' ' << single(x2) << ' ' << single(y2);
+    if (colour) out_ << " colour " << *colour;
+    out_ << '\n';
+}
+
+void ReplayPort::circleDrawn(float cx, float cy, float r) {
+    out_ << "circle " << single(cx) << ' ' << single(cy) << ' ' << single(r) << '\n';
+}
+
+void ReplayPort::colouredPointPlotted(float x, float y, Colour colour) {
+    out_ << "point " << single(x) << ' ' << single(y) << " colour " << colour << '\n';
+}
+
+void ReplayPort::linePrinted(const std::string& text, PointF at) {
+    out_ << "print " << quoted(text) << " at " << single(at.x) << ' ' << single(at.y) << '\n';
+}
+
+void ReplayPort::dump(const Form1& f) {
+    const std::pair<const char*, const Value*> fields[] = {
+        {"a", &f.a},         {"b", &f.b},          {"c", &f.c},         {"d", &f.d},
+        {"x", &f.x},         {"x1", &f.x1},        {"x2", &f.x2},       {"xLeft", &f.xLeft},
+        {"xRight", &f.xRight}, {"aText", &f.aText}, {"bText", &f.bText}, {"cText", &f.cText},
+    };
+    for (const auto& [fieldName, value] : fields)
+        out_ << "field " << fieldName << ' ' << kindName(value->kind()) << ' ' << quoted(numberText(*value))
+             << '\n';
+    out_ << "field xVertex single " << quoted(single(f.xVertex)) << '\n';
+    for (int i = 0; i < kLabelCount; ++i)
+        out_ << "label " << name(allLabels(i)) << ' ' << quoted(labels_[i]) << '\n';
+    for (int i = 0; i < kTextBoxCount; ++i)
+        out_ << "textbox " << name(allTextBoxes(i)) << ' ' << quoted(boxes_[i]) << '\n';
+    const Scale s = canvas().scale();
+    const PointF at = canvas().currentPoint();
+    out_ << "canvas scale " << single(s.left) << ' ' << single(s.top) << ' ' << single(s.right) << ' '
+         << single(s.bottom) << " pen " << canvas().penWidth() << " at " << single(at.x) << ' ' << single(at.y)
+         << '\n';
+}
+
+namespace {
+
+// One statement: its word and the rest of the line after one blank.
+struct Statement {
+    std::string word, rest;
+    bool hasRest = false;
+};
+
+Statement split(const std::string& line) {
+    const auto blank = line.find(' ');
+    if (blank == std::string::npos) return {line, "", false};
+    return {line.substr(0, blank), line.substr(blank + 1), true};
+}
+
+void saveCanvas(const ReplayPort& port, const std::optional<std::string>& path, std::ostream& err) {
+    if (path && !port.canvas().image().save(QString::fromStdString(*path), "PNG"))
+        err << "could not save the canvas to " << *path << '\n';
+}
+
+}  // namespace
+
+int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err, const CommandTable& table,
+              const std::optional<std::string>& canvasPng) {
+    Form1 form;
+    ReplayPort port(transcript);
+    std::string line;
+    int number = 0;
+    bool leftOver = false;  // answers the last run did not take
+    const auto fail = [&](const std::string& why) {
+        transcript.flush();
+        err << "script line " << number << ": " << why << '\n';
+        saveCanvas(port, canvasPng, err);
+        return 2;
+    };
+    while (std::getline(script, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
+        const Statement st = split(line);
+        if (st.word == "answer") {
+            port.queueAnswer(st.rest);
+        } else if (st.word == "cancel" && !st.hasRest) {
+            port.queueAnswer(std::nullopt);
+        } else if (st.word == "type") {
+            const Statement box = split(st.rest);
+            const auto which = textBoxNamed(box.word);
+            if (!which) return fail("unknown text box: " + box.word);
+            port.type(*which, box.rest);
+        } else if (st.word == "run") {
+            const CommandEntry* command = findCommand(table, st.rest);
+            if (!command) return fail("unknown control: " + st.rest);
+            if (leftOver) return fail("answers left over from the last run when run " + st.rest + " starts");
+            try {
+                runCommand(*command, form, port);
+            } catch (const ReplayError& e) {
+                return fail(e.message());
+            }
+            leftOver = port.answersQueued();
+        } else if (st.word == "dump" && !st.hasRest) {
+            port.dump(form);
+        } else {
+            return fail("unknown statement: " + line);
+        }
+    }
+    if (port.answersQueued()) return fail("answers still queued at the end of the script");
+    transcript.flush();
+    saveCanvas(port, canvasPng, err);
+    return 0;
+}
+
+}  // namespace aw

@@ -1,0 +1,73 @@
+#pragma once
+// Replay mode: a session without a display. The script's answers stand in for
+// the input boxes; every event of the session is written to a transcript.
+
+#include <deque>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "core/form1.h"
+#include "ui/canvas_port.h"
+#include "ui/command_entry.h"
+
+namespace aw {
+
+// A script that cannot go on (an input box with no answer queued, and so on).
+class ReplayError {
+public:
+    explicit ReplayError(std::string message) : message_(std::move(message)) {}
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
+};
+
+// The port of the replay: labels and text boxes kept in memory, answers from
+// a queue, every event written to the transcript.
+class ReplayPort : public CanvasPort {
+public:
+    explicit ReplayPort(std::ostream& transcript);
+
+    void queueAnswer(std::optional<std::string> answer) { answers_.push_back(std::move(answer)); }
+    bool answersQueued() const { return !answers_.empty(); }
+    // As if the user typed into the box: no event.
+    void type(TextBox box, const std::string& text) { boxes_[static_cast<std::size_t>(box)] = text; }
+    void dump(const Form1& form);
+
+    void showMessage(const std::string& text) override;
+    std::string ask(const std::string& prompt, const AskOptions& options) override;
+    void setCaption(Label label, const std::string& text) override;
+    std::string getText(TextBox box) override;
+    void setText(TextBox box, const std::string& text) override;
+    void offer(const std::string& name, const std::string& text) override;
+    void commandStarted(const CommandEntry& command) override;
+    void commandFinished(const CommandEntry& command) override;
+    void commandFailed(const CommandEntry& command, const std::string& reason) override;
+
+protected:
+    void canvasCleared() override;
+    void scaleSet(float left, float top, float right, float bottom) override;
+    void penSet(int pixels) override;
+    void lineDrawn(float x1, float y1, float x2, float y2, std::optional<Colour> colour) override;
+    void circleDrawn(float cx, float cy, float r) override;
+    void colouredPointPlotted(float x, float y, Colour colour) override;
+    void linePrinted(const std::string& text, PointF at) override;
+
+private:
+    std::ostream& out_;
+    std::deque<std::optional<std::string>> answers_;  // nothing: a cancelled box
+    std::string labels_[kLabelCount];
+    std::string boxes_[kTextBoxCount];
+};
+
+// Runs a script; gives the exit status (0, or 2 when the script is wrong, with
+// the reason and the script's line on err). The canvas is saved as PNG to
+// canvasPng when one is given.
+int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err, const CommandTable& table,
+              const std::optional<std::string>& canvasPng = std::nullopt);
+
+// A text in double quotes with backslash, quote and line feed escaped.
+std::string quoted(const std::string& text);
+
+}  // namespace aw

@@ -1,0 +1,70 @@
+#pragma once
+// The only way a command reaches the user: message and input boxes, the
+// labels and text boxes of the window, the results list and the canvas.
+// Every operation is called from inside a running command and returns when
+// the user has closed the box, if it opens one.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/value.h"
+#include "ui/controls.h"
+
+namespace aw {
+
+// A 24-bit colour value: red in bits 0 to 7, green in 8 to 15, blue in 16 to 23.
+using Colour = std::uint32_t;
+
+// The 16 colours of the palette (n from 0 to 15).
+Colour paletteColor(int n);
+
+struct AskOptions {
+    std::optional<std::string> defaultText;
+    std::optional<int> xPos;  // twips from the screen's left edge; centred when absent
+    std::optional<int> yPos;  // twips from the screen's top edge; a third down when absent
+};
+
+struct CommandEntry;
+
+class UiPort {
+public:
+    virtual ~UiPort() = default;
+
+    // A modal box with the text and an OK button.
+    virtual void showMessage(const std::string& text) = 0;
+    // A modal input box; OK gives the text as typed, Cancel the empty text.
+    virtual std::string ask(const std::string& prompt, const AskOptions& options) = 0;
+    std::string askText(const std::string& prompt) { return ask(prompt, {}); }
+    std::string askText(const std::string& prompt, const std::string& defaultText) {
+        return ask(prompt, AskOptions{defaultText, std::nullopt, std::nullopt});
+    }
+    std::string askText(const std::string& prompt, const AskOptions& options) { return ask(prompt, options); }
+
+    virtual void setCaption(Label label, const std::string& text) = 0;
+    virtual std::string getText(TextBox box) = 0;
+    virtual void setText(TextBox box, const std::string& text) = 0;
+    // A result that has no field of its own in the window, such as a root
+    // named "x1"; it goes to the results list with the command's caption.
+    virtual void offer(const std::string& name, const std::string& text) = 0;
+
+    // The canvas. Coordinates and lengths are converted to single precision
+    // first; a value beyond that range is an arithmetic failure.
+    virtual void clearCanvas() = 0;
+    virtual void setScale(double left, double top, double right, double bottom) = 0;
+    virtual void setPenWidth(int pixels) = 0;
+    // Without a colour, lines and points take the drawing colour (black).
+    virtual void drawLine(double x1, double y1, double x2, double y2,
+                          std::optional<Colour> colour = std::nullopt) = 0;
+    virtual void plotPoint(double x, double y, std::optional<Colour> colour = std::nullopt) = 0;
+    virtual void drawCircle(double cx, double cy, double r) = 0;
+    // A text unchanged; a number as " 5 " or "-5 ".
+    virtual void printLine(const Value& value) = 0;
+
+    // Called by the dispatch around every command.
+    virtual void commandStarted(const CommandEntry& command) = 0;
+    virtual void commandFinished(const CommandEntry& command) = 0;
+    virtual void commandFailed(const CommandEntry& command, const std::string& reason) = 0;
+};
+
+}  // namespace aw

@@ -1,0 +1,193 @@
+#include "ui/wrapping_menu_bar.h"
+
+#include <climits>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
+
+namespace aw {
+
+namespace {
+constexpr int kPadX = 8, kPadY = 3, kMargin = 2;
+}
+
+WrappingMenuBar::WrappingMenuBar(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);  // entered by Alt or F10, not by Tab
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+}
+
+void WrappingMenuBar::addEntry(const QString& name, const QString& caption) {
+    entries_.push_back({name, caption});
+    rects_ = layoutFor(width());
+    updateGeometry();
+    update();
+}
+
+QVector<QRect> WrappingMenuBar::layoutFor(int width) const {
+    QVector<QRect> out;
+    const QFontMetrics fm(font());
+    const int h = fm.height() + 2 * kPadY;
+    int x = kMargin, y = kMargin;
+    for (const Entry& e : entries_) {
+        const int w = fm.horizontalAdvance(e.caption) + 2 * kPadX;
+        if (x > kMargin && x + w > width - kMargin) {  // wrap onto the next row
+            x = kMargin;
+            y += h;
+        }
+        out.push_back(QRect(x, y, std::min(w, std::max(1, width - 2 * kMargin)), h));
+        x += w;
+    }
+    return out;
+}
+
+QRect WrappingMenuBar::entryRect(int i) const { return rects_.value(i); }
+
+int WrappingMenuBar::heightForWidth(int width) const {
+    const QVector<QRect> r = layoutFor(width);
+    return r.isEmpty() ? 0 : r.back().bottom() + 1 + kMargin;
+}
+
+QSize WrappingMenuBar::sizeHint() const {
+    const int w = parentWidget() ? parentWidget()->width() : 983;
+    return {w, heightForWidth(w)};
+}
+
+QSize WrappingMenuBar::minimumSizeHint() const { return {0, heightForWidth(width())}; }
+
+void WrappingMenuBar::resizeEvent(QResizeEvent*) {
+    rects_ = layoutFor(width());
+    updateGeometry();  // the number of rows may have changed
+}
+
+void WrappingMenuBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    for (int i = 0; i < entries_.size(); ++i) {
+        QStyleOptionMenuItem opt;
+        opt.initFrom(this);
+        opt.menuItemType = QStyleOptionMenuItem::Normal;
+        opt.rect = rects_[i];
+        opt.text = entries_[i].caption;
+        opt.state = QStyle::State_Enabled;
+        if (i == active_) opt.state |= QStyle::State_Selected | QStyle::State_Sunken;
+        opt.menuRect = rect();
+        style()->drawControl(QStyle::CE_MenuBarItem, &opt, &p, this);
+    }
+}
+
+int WrappingMenuBar::entryAt(const QPoint& pt) const {
+    for (int i = 0; i < rects_.size(); ++i)
+        if (rects_[i].contains(pt)) return i;
+    return -1;
+}
+
+void WrappingMenuBar::setActive(int i) {
+    if (i == active_) return;
+    active_ = i;
+    update();
+}
+
+void WrappingMenuBar::mouseMoveEvent(QMouseEvent* e) {
+    if (!hasFocus()) setActive(entryAt(e->position().toPoint()));
+}
+
+void WrappingMenuBar::leaveEvent(QEvent*) {
+    if (!hasFocus()) setActive(-1);
+}
+
+void WrappingMenuBar::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton ? entryAt(e->position().toPoint()) : -1;
+}
+
+void WrappingMenuBar::mouseReleaseEvent(QMouseEvent* e) {
+    const int i = entryAt(e->position().toPoint());
+    const bool run = e->button() == Qt::LeftButton && i >= 0 && i == pressed_;
+    pressed_ = -1;
+    if (!run) return;
+    leaveKeyboardMode();
+    emit triggered(entries_[i].name);
+}
+
+void WrappingMenuBar::enterKeyboardMode() {
+    if (entries_.isEmpty()) return;
+    QWidget* current = QApplication::focusWidget();
+    returnFocus_ = current != this ? current : nullptr;
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus(Qt::ShortcutFocusReason);
+    setActive(0);
+}
+
+void WrappingMenuBar::leaveKeyboardMode() {
+    const QPointer<QWidget> back = returnFocus_;
+    returnFocus_ = nullptr;
+    setFocusPolicy(Qt::NoFocus);
+    setActive(-1);
+    if (back) back->setFocus(Qt::OtherFocusReason);
+}
+
+void WrappingMenuBar::focusOutEvent(QFocusEvent*) {
+    setFocusPolicy(Qt::NoFocus);
+    setActive(-1);
+}
+
+// The entry on the next row up or down whose middle is nearest to this one's.
+int WrappingMenuBar::rowStep(int from, int direction) const {
+    const QRect here = rects_[from];
+    int best = from, bestDistance = INT_MAX;
+    int targetTop = -1;
+    for (int i = 0; i < rects_.size(); ++i) {
+        const int top = rects_[i].top();
+        const bool beyond = direction > 0 ? top > here.top() : top < here.top();
+        if (!beyond) continue;
+        if (targetTop < 0 || (direction > 0 ? top < targetTop : top > targetTop)) targetTop = top;
+    }
+    if (targetTop < 0) return from;
+    for (int i = 0; i < rects_.size(); ++i) {
+        if (rects_[i].top() != targetTop) continue;
+        const int distance = std::abs(rects_[i].center().x() - here.center().x());
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+    }
+    return best;
+}
+
+void WrappingMenuBar::keyPressEvent(QKeyEvent* e) {
+    if (active_ < 0) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    const int n = static_cast<int>(entries_.size());
+    switch (e->key()) {
+        case Qt::Key_Right: setActive((active_ + 1) % n); break;
+        case Qt::Key_Left: setActive((active_ + n - 1) % n); break;
+        case Qt::Key_Down: setActive(rowStep(active_, 1)); break;
+        case Qt::Key_Up: setActive(rowStep(active_, -1)); break;
+        case Qt::Key_Home: setActive(0); break;
+        case Qt::Key_End: setActive(n - 1); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: {
+            const QString name = entries_[active_].name;
+            leaveKeyboardMode();
+            emit triggered(name);
+            break;
+        }
+        case Qt::Key_Escape:
+        case Qt::Key_Alt:
+        case Qt::Key_F10: leaveKeyboardMode(); break;
+        default: QWidget::keyPressEvent(e);
+    }
+}
+
+}  // namespace aw

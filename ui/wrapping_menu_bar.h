@@ -1,0 +1,64 @@
+#pragma once
+// A flat menu bar that wraps its entries onto as many rows as the width needs,
+// so that every entry is visible at once. Entries highlight under the mouse;
+// the keyboard enters with Alt or F10, moves with the arrows, runs with Enter
+// and leaves with Escape.
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+namespace aw {
+
+class WrappingMenuBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit WrappingMenuBar(QWidget* parent = nullptr);
+
+    void addEntry(const QString& name, const QString& caption);
+    int count() const { return static_cast<int>(entries_.size()); }
+    QString caption(int i) const { return entries_[i].caption; }
+    QString name(int i) const { return entries_[i].name; }
+    // Where entry i lies, in the bar's coordinates, at the bar's current width.
+    QRect entryRect(int i) const;
+    int activeEntry() const { return active_; }
+
+    // Takes the keyboard with the first entry highlighted.
+    void enterKeyboardMode();
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void triggered(const QString& name);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void leaveEvent(QEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
+
+private:
+    struct Entry {
+        QString name, caption;
+    };
+    QVector<QRect> layoutFor(int width) const;
+    int entryAt(const QPoint& p) const;
+    void setActive(int i);
+    void leaveKeyboardMode();
+    int rowStep(int from, int direction) const;
+
+    QVector<Entry> entries_;
+    QVector<QRect> rects_;
+    int active_ = -1;   // highlighted entry, under the mouse or the keyboard
+    int pressed_ = -1;  // entry the mouse went down on
+    QWidget* returnFocus_ = nullptr;
+};
+
+}  // namespace aw

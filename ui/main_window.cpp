@@ -76,6 +76,10 @@ MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
     setAutoFillBackground(true);
 
     menu_ = new WrappingMenuBar(this);
+    QPalette menuPalette = menu_->palette();  // entries on the face colour, not the window's white
+    menuPalette.setColor(QPalette::Window, kFace);
+    menuPalette.setColor(QPalette::Button, kFace);
+    menu_->setPalette(menuPalette);
     for (const CommandEntry& e : table_)
         if (e.trigger == Trigger::MenuEntry) menu_->addEntry(e.name, QString::fromUtf8(e.caption));
     connect(menu_, &WrappingMenuBar::triggered, this, &MainWindow::runControl);

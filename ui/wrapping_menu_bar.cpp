@@ -14,7 +14,7 @@
 namespace aw {
 
 namespace {
-constexpr int kPadX = 8, kPadY = 3, kMargin = 2;
+constexpr int kPadX = 7, kPadY = 2, kMargin = 2;
 }
 
 WrappingMenuBar::WrappingMenuBar(QWidget* parent) : QWidget(parent) {

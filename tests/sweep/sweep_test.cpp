@@ -11,6 +11,7 @@
 #include <mutex>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -101,35 +102,62 @@ private:
     std::thread thread_;
 };
 
-bool wellFormedDump(const std::string& dump, std::string& bad) {
-    static const std::regex field(
-        R"re(field (a|b|c|d|x|x1|x2|xLeft|xRight|aText|bText|cText|xVertex) (empty|integer|long|single|double|text|boolean) "([^"\\]|\\.)*")re");
-    static const std::regex control(R"re((label|textbox) (Label|Text)[0-9]+ "([^"\\]|\\.)*")re");
+// A text as the transcript writes it: in double quotes, with \\, \" and \n escaped.
+bool quotedText(const std::string& s) {
+    if (s.size() < 2 || s.front() != '"' || s.back() != '"') return false;
+    for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+        if (s[i] == '"') return false;
+        if (s[i] == '\\') {
+            if (i + 2 >= s.size() || (s[i + 1] != '\\' && s[i + 1] != '"' && s[i + 1] != 'n')) return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
+// A number as numberText writes it: finite, with a point and an exponent form.
+bool plainNumber(const std::string& s) {
     static const std::regex number(R"re(-?[0-9]+(\.[0-9]+)?(E[-+][0-9]+)?)re");
-    static const std::regex canvas(R"re(canvas scale (\S+) (\S+) (\S+) (\S+) pen [0-9]+ at (\S+) (\S+))re");
+    return s.size() < 64 && std::regex_match(s, number);
+}
+
+bool wellFormedDump(const std::string& dump, std::string& bad) {
+    static const std::set<std::string> fieldNames = {"a",     "b",      "c",     "d",     "x",     "x1",     "x2",
+                                                     "xLeft", "xRight", "aText", "bText", "cText", "xVertex"};
+    static const std::set<std::string> kinds = {"empty", "integer", "long", "single", "double", "text", "boolean"};
     std::istringstream in(dump);
     std::string line;
-    int fields = 0, controls = 0, canvases = 0;
+    int fields = 0, labels = 0, boxes = 0, canvases = 0;
     while (std::getline(in, line)) {
-        std::smatch m;
-        if (std::regex_match(line, field)) {
+        std::istringstream words(line);
+        std::string word, name, kind;
+        words >> word >> name;
+        bad = line.substr(0, 200);
+        if (word == "field") {
+            words >> kind;
+            const std::size_t quote = line.find('"');
+            if (!fieldNames.count(name) || !kinds.count(kind) || quote == std::string::npos ||
+                !quotedText(line.substr(quote)))
+                return false;
             ++fields;
-        } else if (std::regex_match(line, control)) {
-            ++controls;
-        } else if (std::regex_match(line, m, canvas)) {
+        } else if (word == "label" || word == "textbox") {
+            const bool known = word == "label" ? labelNamed(name).has_value() : textBoxNamed(name).has_value();
+            if (!known || !quotedText(line.substr(word.size() + name.size() + 2))) return false;
+            ++(word == "label" ? labels : boxes);
+        } else if (word == "canvas" && name == "scale") {
+            std::string l, t, r, b, pen, penWidth, at, x, y;
+            words >> l >> t >> r >> b >> pen >> penWidth >> at >> x >> y;
+            for (const std::string* n : {&l, &t, &r, &b, &x, &y})
+                if (!plainNumber(*n)) return false;
+            if (pen != "pen" || at != "at" || !plainNumber(penWidth)) return false;
             ++canvases;
-            for (std::size_t i = 1; i < m.size(); ++i)
-                if (!std::regex_match(m[i].str(), number)) {
-                    bad = line;
-                    return false;
-                }
         } else {
-            bad = line;
             return false;
         }
     }
-    bad = "counts " + std::to_string(fields) + "/" + std::to_string(controls) + "/" + std::to_string(canvases);
-    return fields == 13 && controls == kLabelCount + kTextBoxCount && canvases == 1;
+    bad = "counts " + std::to_string(fields) + "/" + std::to_string(labels) + "/" + std::to_string(boxes) + "/" +
+          std::to_string(canvases);
+    return fields == 13 && labels == kLabelCount && boxes == kTextBoxCount && canvases == 1;
 }
 
 TEST(Sweep, EveryControlUnderHostileAnswers) {

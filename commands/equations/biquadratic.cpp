@@ -47,16 +47,14 @@ void aq(Form1& f, UiPort& ui) {
         offerRoot(ui, "-x2", -f.x2);
     } else if (s < 0 && p > 0) {
         ui.showMessage("Уравнение не имеет действительных корней");
-    } else if (p < 0 || (p == 0 && s > 0)) {
-        // One positive t, whatever the sign of the sum. A zero t (x = 0) is
-        // not offered, as with the double root t = 0.
+    } else if (s > 0 && p < 0) {
         const Value positive = f.x1 > 0 ? f.x1 : f.x2;
         f.x1 = squareRoot(positive);
         f.x2 = -squareRoot(positive);
         offerRoot(ui, "x1", f.x1);
         offerRoot(ui, "x2", f.x2);
     }
-    // Otherwise t = 0 and a negative t: x = 0 only, nothing of aq's own.
+    // A zero root, or opposite signs with a sum of at most 0: nothing more.
 }
 
 // a·x⁶ + b·x³ + c = 0 through t = x³: each root t gives the real cube root.

@@ -39,16 +39,11 @@ void quadratic(Form1& f, UiPort& ui) {
     f.x = x0;
     const Value k = f.b + x0 * (2 * f.a);
     ui.setCaption(Label::Label15, kSlopeAtAbscissa + numberText(k));
-    if (f.a == 0) {
-        // A straight line has no vertex to show.
-        ui.showMessage(kNoExtremum);
-    } else {
-        ui.showMessage("Ниже будет представлена точка экстремума данной функции");
-        f.x = -f.b / (2 * f.a);
-        const Value y = f.c + (f.b * f.x + f.a * (f.x * f.x));
-        ui.setCaption(Label::Label19, "x =" + rootText(f.x));
-        ui.setCaption(Label::Label17, "y =" + rootText(y));
-    }
+    ui.showMessage("Ниже будет представлена точка экстремума данной функции");
+    f.x = f.a == 0 ? Value(0) : -f.b / (2 * f.a);
+    const Value y = f.c + (f.b * f.x + f.a * (f.x * f.x));
+    ui.setCaption(Label::Label19, "x =" + rootText(f.x));
+    ui.setCaption(Label::Label17, "y =" + rootText(y));
     const Value u = (f.a * (x0 * x0) + f.b * x0 + f.c) - x0 * k;
     showTangentHeading(ui);
     ui.setCaption(Label::Label21, "k =" + numberText(k));

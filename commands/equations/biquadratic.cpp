@@ -1,9 +1,81 @@
 #include "commands/equations/biquadratic.h"
 
+#include <cmath>
+
+#include "commands/equations/reduced.h"
+#include "commands/shell/coefficients.h"
+
 namespace aw {
 
-void aq(Form1&, UiPort&) {}
+namespace {
 
-void cv(Form1&, UiPort&) {}
+void offerRoot(UiPort& ui, const char* name, const Value& root) { ui.offer(name, rootText(root)); }
+
+Value realCubeRoot(const Value& t) { return Value(std::cbrt(toDouble(t))); }
+
+}  // namespace
+
+// a·x⁴ + b·x² + c = 0 through t = x²: each positive root t gives ±√t.
+void aq(Form1& f, UiPort& ui) {
+    input(f, ui);
+    if (!solveQuadratic(f, ui)) return;
+    if (f.d < 0) {
+        ui.showMessage("нет решения");
+        return;
+    }
+    if (f.d == 0) {
+        if (f.x < 0) {
+            ui.showMessage("нет решения для исходного уравнения");
+        } else if (f.x > 0) {
+            ui.showMessage("2 корня для исходного уравнения");
+            f.x1 = squareRoot(f.x);
+            f.x2 = -squareRoot(f.x);
+            offerRoot(ui, "x1", f.x1);
+            offerRoot(ui, "x2", f.x2);
+        }
+        return;
+    }
+    // Taken before x1 and x2 change: they decide every case below.
+    const Value s = f.x1 + f.x2;
+    const Value p = f.x1 * f.x2;
+    if (s > 0 && p > 0) {
+        f.x1 = squareRoot(f.x1);
+        f.x2 = squareRoot(f.x2);
+        offerRoot(ui, "x1", f.x1);
+        offerRoot(ui, "-x1", -f.x1);
+        offerRoot(ui, "x2", f.x2);
+        offerRoot(ui, "-x2", -f.x2);
+    } else if (s < 0 && p > 0) {
+        ui.showMessage("Уравнение не имеет действительных корней");
+    } else if (s > 0 && p < 0) {
+        const Value positive = f.x1 > 0 ? f.x1 : f.x2;
+        f.x1 = squareRoot(positive);
+        f.x2 = -squareRoot(positive);
+        offerRoot(ui, "x1", f.x1);
+        offerRoot(ui, "x2", f.x2);
+    }
+    // A zero root, or opposite signs with a sum of at most 0: nothing more.
+}
+
+// a·x⁶ + b·x³ + c = 0 through t = x³: each root t gives the real cube root.
+void cv(Form1& f, UiPort& ui) {
+    input(f, ui);
+    if (!solveQuadratic(f, ui)) return;
+    if (f.d < 0) {
+        ui.setCaption(Label::Label15, "нет дйствительных корней");
+        return;
+    }
+    if (f.d == 0) {
+        ui.setCaption(Label::Label15, "один корень двойной кратности");
+        f.x = realCubeRoot(f.x);
+        ui.setCaption(Label::Label19, "x =" + rootText(f.x));
+        return;
+    }
+    ui.setCaption(Label::Label15, "два корня");
+    f.x1 = realCubeRoot(f.x1);
+    f.x2 = realCubeRoot(f.x2);
+    ui.setCaption(Label::Label19, "x1 =" + rootText(f.x1));
+    ui.setCaption(Label::Label20, "x2 =" + rootText(f.x2));
+}
 
 }  // namespace aw

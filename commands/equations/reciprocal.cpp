@@ -1,7 +1,79 @@
 #include "commands/equations/reciprocal.h"
 
+#include "commands/equations/reduced.h"
+#include "commands/shell/coefficients.h"
+
 namespace aw {
 
-void ml(Form1&, UiPort&) {}
+namespace {
+
+// How one substitution reports itself: its discriminant's label and the
+// messages and boxes of each count of roots.
+struct Substitution {
+    Label discriminantLabel;
+    const char* discriminantName;
+    const char* noRoot;
+    const char* oneRoot;
+    const char* twoRoots;
+    TextBox firstBox;
+    TextBox secondBox;
+};
+
+// z = x + 1/x given: x² − z·x + 1 = 0 solved on the fields, so that they hold
+// this equation's roots afterwards.
+void substitute(Form1& f, UiPort& ui, Value z, const Substitution& s) {
+    f.a = 1;
+    f.b = -z;
+    f.c = 1;
+    const Value disc = (f.b * f.b) - ((4 * f.a) * f.c);
+    ui.setCaption(s.discriminantLabel, s.discriminantName + numberText(disc));
+    if (disc < 0) {
+        ui.showMessage(s.noRoot);
+        return;
+    }
+    if (disc == 0) {
+        ui.showMessage(s.oneRoot);
+        f.x = -f.b / 2;
+        ui.setText(s.firstBox, rootText(f.x));
+        return;
+    }
+    ui.showMessage(s.twoRoots);
+    f.x1 = (-f.b + squareRoot(disc)) / (2 * f.a);
+    f.x2 = (-f.b - squareRoot(disc)) / (2 * f.a);
+    ui.setText(s.firstBox, rootText(f.x1));
+    ui.setText(s.secondBox, rootText(f.x2));
+}
+
+const Substitution kOnlyZ = {Label::Label16, "d1 =", "no roots for the first subsitution",
+                             "1 root for the subsitution", "2 roots for the subsitution",
+                             TextBox::Text8, TextBox::Text9};
+const Substitution kFirstZ = {Label::Label16, "d1 =", "no real roots", "1 root", "2 roots",
+                              TextBox::Text8, TextBox::Text9};
+const Substitution kSecondZ = {Label::Label21, "d2 =", "нет корней", "1 корень двойной кратности", "2 корня",
+                               TextBox::Text10, TextBox::Text11};
+
+}  // namespace
+
+// a·x⁴ + b·x³ + c·x² + b·x + a = 0: divided by x², z = x + 1/x gives
+// a·z² + b·z + (c − 2a) = 0, and each root z its own equation in x.
+void ml(Form1& f, UiPort& ui) {
+    input(f, ui);
+    f.c = f.c - 2 * f.a;
+    if (!solveQuadratic(f, ui)) return;
+    ui.setCaption(Label::Label15, "дискриминант уравнения после замены =" + numberText(f.d));
+    Value z2;  // read as 0 unless the equation in z has two roots
+    if (f.d < 0) {
+        ui.showMessage("no solution");
+    } else if (f.d == 0) {
+        substitute(f, ui, f.x, kOnlyZ);
+    } else {
+        ui.showMessage("calculating the roots for the first substitution");
+        const Value z1 = f.x1;
+        z2 = f.x2;
+        substitute(f, ui, z1, kFirstZ);
+    }
+    ui.showMessage("вычисляем корни для второй замены");
+    substitute(f, ui, z2, kSecondZ);
+}
 
 }  // namespace aw

@@ -1,9 +1,77 @@
 #include "commands/equations/trig_irrational.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "commands/equations/reduced.h"
+#include "commands/shell/coefficients.h"
+
 namespace aw {
 
-void es(Form1&, UiPort&) {}
+namespace {
 
-void af(Form1&, UiPort&) {}
+Value sine(const Value& angle) { return Value(std::sin(toDouble(angle))); }
+
+// Whether t solves √(a·t² + b·t + c) = m. A root of the squared equation makes
+// the radicand m² only up to rounding, and may leave it a hair below 0 when
+// m = 0, so the radicand is compared with m² and never put under the root.
+bool fitsUnderRoot(const Value& a, const Value& b, const Value& c, const Value& m, const Value& t) {
+    if (m < 0) return false;  // a square root is never negative
+    const Value square = a * (t * t);
+    const Value linear = b * t;
+    const Value target = m * m;
+    const double off = std::fabs(toDouble((square + linear + c) - target));
+    const double size = std::max({std::fabs(toDouble(square)), std::fabs(toDouble(linear)),
+                                  std::fabs(toDouble(c)), toDouble(target)});
+    return off <= 1e-9 * size;
+}
+
+}  // namespace
+
+// a·t² + b·t + c = 0 with t an angle in radians: the sine of each root.
+void es(Form1& f, UiPort& ui) {
+    input(f, ui);
+    if (!solveQuadratic(f, ui)) return;
+    if (f.d < 0) {
+        ui.showMessage("нет действительных корней");
+        return;
+    }
+    if (f.d == 0) {
+        ui.showMessage("данное уравнение имеет одно решение");
+        f.x = sine(f.x);
+        ui.setCaption(Label::Label19, "x =" + rootText(f.x));
+        return;
+    }
+    ui.showMessage("два действительных корня");
+    f.x1 = sine(f.x1);
+    f.x2 = sine(f.x2);
+    ui.setCaption(Label::Label19, "x1 =" + rootText(f.x1));
+    ui.setCaption(Label::Label20, "x2 =" + rootText(f.x2));
+}
+
+// √(a·x² + b·x + c) = m, squared into a·x² + b·x + (c − m²) = 0; the roots of
+// the square are then checked against the equation as entered.
+void af(Form1& f, UiPort& ui) {
+    input(f, ui);
+    const Value m = readNumber(ui.askText("значение выражен под корнем =", "1"));
+    const Value entered = f.c;
+    f.c = f.c - m * m;
+    if (!solveQuadratic(f, ui)) return;
+    if (f.d < 0) {
+        ui.setCaption(Label::Label15, "дискриминант меньше нуля; нет действительных корней");
+        return;
+    }
+    const auto fits = [&](const Value& t) { return fitsUnderRoot(f.a, f.b, entered, m, t); };
+    if (f.d == 0) {
+        ui.showMessage(fits(f.x) ? "Корень подходит" : "Корень не подходит");
+        return;
+    }
+    if (f.x1 * f.x2 > 0 && f.x1 + f.x2 > 0) {
+        const bool first = fits(f.x1);
+        const bool second = fits(f.x2);
+        ui.showMessage(first ? "первый корень подходит" : "первый корень не подходит");
+        ui.showMessage(second ? "второй корень подходит" : "второй корень не подходит");
+    }
+}
 
 }  // namespace aw

@@ -1,0 +1,29 @@
+#pragma once
+// Steps shared by the commands that reduce an equation to the quadratic of the
+// fields and work back from its roots.
+
+#include <string>
+
+#include "commands/quadratic/solver.h"
+#include "core/number_text.h"
+
+namespace aw {
+
+// Runs sq on the fields. False when sq refused a zero leading coefficient:
+// d, x, x1 and x2 then still hold an earlier equation's results, which must
+// not be reported as this equation's.
+inline bool solveQuadratic(Form1& f, UiPort& ui) {
+    sq(f, ui);
+    return f.a != 0;
+}
+
+// A root as the window shows roots: two decimals at most.
+inline std::string rootText(const Value& root) { return formatNumber(root, "#0.0#"); }
+
+// ((a·t³ + b·t²) + c·t) + e. The cube is a power, rounded once, so that a
+// whole-number root of a whole-number cubic gives exactly 0.
+inline Value cubicAt(const Value& a, const Value& b, const Value& c, const Value& e, const Value& t) {
+    return ((a * power(t, 3) + b * (t * t)) + c * t) + e;
+}
+
+}  // namespace aw

@@ -9,7 +9,7 @@ namespace aw {
 Roots solveBuilt(Form1& f, UiPort& ui) {
     sq(f, ui);
     Roots roots;
-    if (f.a == 0) {  // sq changes a never, so this is its refusal
+    if (f.a == 0) {  // sq never changes a, so this is its refusal
         if (f.b != 0) {
             f.x = -f.c / f.b;
             roots.count = Roots::Count::One;

@@ -13,26 +13,23 @@ void offerPoint(UiPort& ui, const Value& x, const Value& y) {
     ui.offer("точка пересечения", "(" + formatNumber(x, "#0.0#") + "; " + formatNumber(y, "#0.0#") + ")");
 }
 
-// The binary form p·x² + q·x·y + r·y².
-struct Form {
-    Trinomial t;
-    Value discriminant() const { return (t.b * t.b) - ((4 * t.a) * t.c); }
-    // Whether the form takes a value of the sign of `side` (not 0) somewhere.
-    bool reaches(const Value& side) const {
-        if (side > 0) return t.a > 0 || t.c > 0 || discriminant() > 0;
-        return t.a < 0 || t.c < 0 || discriminant() > 0;
-    }
-};
+// Read as the form a·x² + b·x·y + c·y².
+Value discriminant(const Trinomial& q) { return (q.b * q.b) - ((4 * q.a) * q.c); }
+
+// Whether the form takes a value of the sign of `side` (not 0) somewhere.
+bool reaches(const Trinomial& q, const Value& side) {
+    if (side > 0) return q.a > 0 || q.c > 0 || discriminant(q) > 0;
+    return q.a < 0 || q.c < 0 || discriminant(q) > 0;
+}
 
 // Whether two forms vanish together on some line through the origin. Forms
 // that are not proportional share a root exactly when their resultant is 0,
 // and that root is real, since a complex one would bring its conjugate along.
-bool shareALine(const Form& f1, const Form& f2) {
-    const Trinomial &p = f1.t, &q = f2.t;
+bool shareALine(const Trinomial& p, const Trinomial& q) {
     const Value ab = (p.a * q.b) - (q.a * p.b);
     const Value ac = (p.a * q.c) - (q.a * p.c);
     const Value bc = (p.b * q.c) - (q.b * p.c);
-    if (ab == 0 && ac == 0 && bc == 0) return f1.discriminant() >= 0 && f2.discriminant() >= 0;
+    if (ab == 0 && ac == 0 && bc == 0) return discriminant(p) >= 0 && discriminant(q) >= 0;
     return (ac * ac) - (ab * bc) == 0;
 }
 
@@ -53,7 +50,7 @@ void pointsWithRatio(Form1& f, UiPort& ui, const System& s, const Value& t) {
     const Roots ys = solveBuilt(f, ui);
     switch (ys.count) {
         case Roots::Count::None: ui.showMessage("нет решения"); return;
-        case Roots::Count::Every: ui.showMessage(kEveryPoint); return;
+        case Roots::Count::Every: ui.showMessage(kEveryPoint); return;  // not met: the right side is not 0
         case Roots::Count::One:
             ui.showMessage("1 точка пересечения");
             offerPoint(ui, t * ys.first, ys.first);
@@ -85,10 +82,9 @@ void pointsOnTheXAxis(UiPort& ui, const System& s) {
 
 // The ratio equation is 0 = 0: the two equations are proportional.
 void proportional(UiPort& ui, const System& s) {
-    const Form f1{s.first}, f2{s.second};
     if (s.d1 == 0 && s.d2 == 0) {
         // Both forms are 0 at the origin, and on each line where they both vanish.
-        if (shareALine(f1, f2)) {
+        if (shareALine(s.first, s.second)) {
             ui.showMessage(kEveryPoint);
         } else {
             ui.showMessage("1 точка пересечения");
@@ -97,7 +93,7 @@ void proportional(UiPort& ui, const System& s) {
         return;
     }
     // One equation with a right side other than 0 implies the other.
-    const bool reached = s.d1 != 0 ? f1.reaches(s.d1) : f2.reaches(s.d2);
+    const bool reached = s.d1 != 0 ? reaches(s.first, s.d1) : reaches(s.second, s.d2);
     ui.showMessage(reached ? kEveryPoint : "нет решения");
 }
 

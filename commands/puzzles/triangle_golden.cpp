@@ -1,9 +1,37 @@
 #include "commands/puzzles/triangle_golden.h"
 
+#include "core/counted_loop.h"
+#include "core/number_text.h"
+
 namespace aw {
 
-void mp(Form1&, UiPort&) {}
+void mp(Form1& f, UiPort& ui) {
+    f.a = readNumber(ui.askText("задайте значение первой стороны"));
+    f.b = readNumber(ui.askText("задайте значение второй стороны"));
+    f.c = readNumber(ui.askText("задайте значение третьей стороны"));
+    ui.setText(TextBox::Text14, numberText(f.a));
+    ui.setText(TextBox::Text15, numberText(f.b));
+    ui.setText(TextBox::Text16, numberText(f.c));
+    // Strict: a side equal to the sum of the other two gives no triangle.
+    const Value p = (f.a + f.b) > f.c;
+    const Value q = (f.b + f.c) > f.a;
+    const Value r = (f.a + f.c) > f.b;
+    if (holds(logicAnd(r, logicAnd(q, p))))
+        ui.showMessage("Треугольник с заданными сторонами существует");
+    else
+        ui.showMessage("Треугольник с заданными сторонами не существует");
+}
 
-void ft(Form1&, UiPort&) {}
+void ft(Form1& f, UiPort& ui) {
+    ui.clearCanvas();
+    const Value s = readNumber(ui.askText("введите основание последовательности"));
+    f.a = squareRoot(s);
+    const Value n = readNumber(ui.askText("введите количество членов"));
+    Value i;
+    countedLoop(i, 1, n, 1, [&] {
+        f.a = squareRoot(1 + f.a);
+        ui.printLine(f.a);
+    });
+}
 
 }  // namespace aw

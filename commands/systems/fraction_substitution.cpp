@@ -1,9 +1,57 @@
 #include "commands/systems/fraction_substitution.h"
 
+#include "commands/shell/coefficients.h"
+#include "commands/systems/solutions.h"
+#include "core/number_text.h"
+
 namespace aw {
 
-void fl(Form1&, UiPort&) {}
+namespace {
 
-void po(Form1&, UiPort&) {}
+// The fraction m / (x + n) has no value at x = −n, so a root there is none of
+// the system's, although it solves the multiplied-out quadratic.
+Roots withoutPole(Roots roots, const Value& pole) {
+    using Count = Roots::Count;
+    if (roots.count == Count::One && roots.first == pole) return {};
+    if (roots.count == Count::Two && (roots.first == pole || roots.second == pole)) {
+        roots.first = roots.first == pole ? roots.second : roots.first;
+        roots.second = Value();
+        roots.count = Count::One;
+        roots.unshown = true;
+    }
+    return roots;
+}
+
+}  // namespace
+
+void fl(Form1& f, UiPort& ui) {
+    const AskOptions leftEdge{std::nullopt, 1, std::nullopt};
+    const Value m = readNumber(ui.askText("input the numerator of the fraction", leftEdge));
+    const Value n = readNumber(ui.askText("input the number added to the denominator ", leftEdge));
+    ui.showMessage("coefficients for the first equation are accepted ");
+    const Value k = readNumber(ui.askText("k =", "1"));
+    const Value u = readNumber(ui.askText("u =", "1"));
+    ui.showMessage("coefficients  for the second equation are accepted ");
+    f.a = k;
+    f.b = (k * n) + u;
+    f.c = (n * u) - m;
+    const Roots roots = withoutPole(solveBuilt(f, ui), -n);
+    const auto y = [&](const Value& x) { return (x * k) + u; };
+    reportSolutions(ui, roots, {"no solution", "1 solution", "2 solutions", "", "#0.0#", nullptr, nullptr}, y,
+                    y);
+}
+
+void po(Form1& f, UiPort& ui) {
+    input(f, ui);
+    const Value d1 = readNumber(ui.askText("d1 ="));
+    const Value m = readNumber(ui.askText("the coefficient of the second equation  =", "1"));
+    f.a = (f.a + f.c) + f.b;
+    f.b = 0;
+    f.c = -d1;
+    const Roots roots = solveBuilt(f, ui);
+    const auto y = [&](const Value& x) { return x * m; };
+    reportSolutions(ui, roots,
+                    {"no solution", "1 solution", "2 solutions", nullptr, "#0.0#", "#0.0#", "#0.0#"}, y, y);
+}
 
 }  // namespace aw

@@ -1,9 +1,38 @@
 #include "commands/systems/quadratic_linear.h"
 
+#include "commands/shell/coefficients.h"
+#include "commands/systems/solutions.h"
+#include "core/number_text.h"
+
 namespace aw {
 
-void sd(Form1&, UiPort&) {}
+void sd(Form1& f, UiPort& ui) {
+    input(f, ui);
+    ui.showMessage("coefficients for the first equation are accepted");
+    f.aText = ui.askText("введите k", "1");
+    const Value k = readNumber(f.aText.text());
+    f.bText = ui.askText("введите u", "1");
+    const Value u = readNumber(f.bText.text());
+    f.b = f.b - k;
+    f.c = f.c - u;
+    const Roots roots = solveBuilt(f, ui);
+    const auto y = [&](const Value& x) { return x * k + u; };
+    reportSolutions(ui, roots, {"no solution", "1 solution", "2 solutions", " ", "#0.0#", "#0.0#", "#0.0#"},
+                    y, y);
+}
 
-void rt(Form1&, UiPort&) {}
+void rt(Form1& f, UiPort& ui) {
+    const Trinomial first = enterTrinomial(f, ui);
+    ui.showMessage("coefficients for the first equation are accepted");
+    const Trinomial second = enterTrinomial(f, ui);
+    ui.showMessage("coefficients for the second equation are accepted");
+    f.a = first.a - second.a;
+    f.b = first.b - second.b;
+    f.c = first.c - second.c;
+    const Roots roots = solveBuilt(f, ui);
+    reportSolutions(
+        ui, roots, {"no solution", "1 solution", "2 solutions", " ", nullptr, nullptr, nullptr},
+        [&](const Value& x) { return first.at(x); }, [&](const Value& x) { return second.at(x); });
+}
 
 }  // namespace aw

@@ -1,9 +1,53 @@
 #include "commands/systems/sum_product.h"
 
+#include "commands/systems/solutions.h"
+#include "core/number_text.h"
+
 namespace aw {
 
-void xc(Form1&, UiPort&) {}
+void xc(Form1& f, UiPort& ui) {
+    const Value S = readNumber(ui.askText("введите значение суммы неизвестных"));
+    const Value P = readNumber(ui.askText("введите значение произведения неизвестных"));
+    f.a = 1;
+    f.b = -S;
+    f.c = P;
+    const Roots roots = solveBuilt(f, ui);
+    const auto y = [&](const Value& x) { return S - x; };
+    reportSolutions(ui, roots, {"нет решения", "1 решение", "2 решения", "", "#0.0#", "#0.#", "#0.0#"}, y, y);
+}
 
-void vc(Form1&, UiPort&) {}
+namespace {
+
+// One half of vc: x + y = sum and x·y = P, so x solves t² − sum·t + P = 0.
+void sumHalf(Form1& f, UiPort& ui, const Value& sum, const Value& P) {
+    f.a = 1;
+    f.b = -sum;
+    f.c = P;
+    const Roots roots = solveBuilt(f, ui);
+    // With P = 0 one root is 0, where P / x is 0 / 0; its partner is the rest of the sum.
+    const auto y = [&](const Value& x) { return x == 0 ? sum - x : P / x; };
+    const char* one = "Для первого значения корня есть всего одно решение";
+    reportSolutions(ui, roots, {"нет решения", one, "два решения", nullptr, "#0.0#", "#0.0#", "#0.0#"}, y, y);
+}
+
+}  // namespace
+
+void vc(Form1& f, UiPort& ui) {
+    f.xVertex = toSingle(readNumber(ui.askText("введите значение суммы квадратов неизвестных", "1")));
+    const Value P = readNumber(ui.askText("введите значение произведения чисел", "1"));
+    // (x + y)² = Q + 2·P, in double precision from the single-precision Q.
+    const Value square = Value(f.xVertex) + 2 * P;
+    const char* between = "Вычисляем решения для отрицательного значения первого выражения";
+    if (square < 0) {  // neither half has a real sum
+        ui.showMessage("нет решения");
+        ui.showMessage(between);
+        ui.showMessage("нет решения");
+        return;
+    }
+    const Value sum = squareRoot(square);
+    sumHalf(f, ui, sum, P);
+    ui.showMessage(between);
+    sumHalf(f, ui, -sum, P);
+}
 
 }  // namespace aw

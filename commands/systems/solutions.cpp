@@ -1,0 +1,84 @@
+#include "commands/systems/solutions.h"
+
+#include "commands/quadratic/solver.h"
+#include "commands/shell/coefficients.h"
+#include "core/number_text.h"
+
+namespace aw {
+
+Roots solveBuilt(Form1& f, UiPort& ui) {
+    sq(f, ui);
+    Roots roots;
+    if (f.a == 0) {  // sq never changes a, so this is its refusal
+        if (f.b != 0) {
+            f.x = -f.c / f.b;
+            roots.count = Roots::Count::One;
+            roots.first = f.x;
+            roots.unshown = true;
+        } else {
+            roots.count = f.c == 0 ? Roots::Count::Every : Roots::Count::None;
+        }
+        return roots;
+    }
+    if (f.d < 0) return roots;
+    if (f.d == 0) {
+        roots.count = Roots::Count::One;
+        roots.first = f.x;
+        return roots;
+    }
+    roots.count = Roots::Count::Two;
+    roots.first = f.x1;
+    roots.second = f.x2;
+    return roots;
+}
+
+Value Trinomial::at(const Value& x) const { return (a * power(x, 2)) + (b * x) + c; }
+
+Trinomial enterTrinomial(Form1& f, UiPort& ui) {
+    input(f, ui);
+    const auto retyped = [](const Value& v) { return Value(readNumber(numberText(v))); };
+    return {retyped(f.a), retyped(f.b), retyped(f.c)};
+}
+
+namespace {
+
+std::string shown(const Value& v, const char* pattern) {
+    return pattern ? formatNumber(v, pattern) : numberText(v);
+}
+
+}  // namespace
+
+void reportSolutions(UiPort& ui, const Roots& roots, const Report& report, const Ordinate& first,
+                     const Ordinate& second) {
+    switch (roots.count) {
+        case Roots::Count::None: ui.showMessage(report.none); return;
+        case Roots::Count::Every:
+            // Only the systems whose built equation can lose its x² term get
+            // here, and they all speak English.
+            ui.showMessage("infinitely many solutions");
+            return;
+        case Roots::Count::One: {
+            ui.showMessage(report.one);
+            const Value y = first(roots.first);
+            if (report.gap)
+                ui.setCaption(Label::Label17, std::string("y =") + report.gap + formatNumber(y, "#0.0#"));
+            if (roots.unshown) ui.offer("x", formatNumber(roots.first, "#0.0#"));
+            ui.offer("y", shown(y, report.offerOne));
+            return;
+        }
+        case Roots::Count::Two: {
+            ui.showMessage(report.two);
+            const Value y1 = first(roots.first);
+            const Value y2 = second(roots.second);
+            if (report.gap) {
+                ui.setCaption(Label::Label17, std::string("y1 =") + report.gap + formatNumber(y1, "#0.0#"));
+                ui.setCaption(Label::Label18, std::string("y2 =") + report.gap + formatNumber(y2, "#0.0#"));
+            }
+            ui.offer("y1", shown(y1, report.offerFirst));
+            ui.offer("y2", shown(y2, report.offerSecond));
+            return;
+        }
+    }
+}
+
+}  // namespace aw

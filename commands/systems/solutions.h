@@ -1,0 +1,59 @@
+#pragma once
+// What the systems share: solving the quadratic in x that a system has built in
+// the fields a, b and c, and reporting its solutions with their ordinates.
+
+#include <functional>
+
+#include "core/form1.h"
+#include "ui/ui_port.h"
+
+namespace aw {
+
+struct Roots {
+    enum class Count { None, One, Two, Every };
+    Count count = Count::None;
+    Value first, second;  // the one root, or the two roots in sq's order
+    // The one root is not the double root sq showed in Label19 (it came from
+    // the linear equation, or its partner was dropped), so it is offered too.
+    bool unshown = false;
+};
+
+// Runs sq on a, b and c. Where sq refuses a zero leading coefficient the
+// equation is linear, b·x + c = 0, and is solved here; its one root is left in
+// the field x, where sq leaves a double root.
+Roots solveBuilt(Form1& form, UiPort& ui);
+
+// How a command reports its solutions.
+struct Report {
+    const char* none;  // the messages for no, one and two solutions
+    const char* one;
+    const char* two;
+    // Between "y =" and the ordinate in Label17 and Label18; nullptr for a
+    // command that writes no label.
+    const char* gap;
+    // The pattern each ordinate is offered in (the one ordinate, then the first
+    // and the second of two); nullptr offers it as numberText writes it.
+    const char* offerOne;
+    const char* offerFirst;
+    const char* offerSecond;
+};
+
+// Three coefficients a, b, c taken from the coefficient entry.
+struct Trinomial {
+    Value a, b, c;
+    // a·x² + b·x + c, summed from the left.
+    Value at(const Value& x) const;
+};
+
+// Runs the coefficient entry and takes its a, b and c as the general rule
+// writes them and reads them back.
+Trinomial enterTrinomial(Form1& form, UiPort& ui);
+
+using Ordinate = std::function<Value(const Value& x)>;
+
+// Shows the message for the number of roots and, for each root, its ordinate:
+// first(x) for the one root and the first of two, second(x) for the second.
+void reportSolutions(UiPort& ui, const Roots& roots, const Report& report, const Ordinate& first,
+                     const Ordinate& second);
+
+}  // namespace aw

@@ -13,7 +13,7 @@ inline constexpr const char* kDivisionByZero = "деление на ноль";
 inline constexpr const char* kNegativeRoot = "корень из отрицательного числа";
 inline constexpr const char* kNegativePower = "отрицательное число в дробной степени";
 inline constexpr const char* kOutOfRange = "число вне допустимого диапазона";
-inline constexpr const char* kSingleRange = "число слишком велико для рисунка";
+inline constexpr const char* kSingleRange = "число слишком велико";
 inline constexpr const char* kNotANumber = "текст не является числом";
 inline constexpr const char* kRangeTooWide = "диапазон слишком широк для построения";
 }  // namespace reason

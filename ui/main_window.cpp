@@ -164,18 +164,12 @@ void MainWindow::buildControls() {
     }
 
     // Focus order: the canvas, the text boxes by number, then the buttons.
-    QWidget* previous = canvasWidget_;
+    std::vector<QWidget*> order = {canvasWidget_};
     for (const char* n : {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13",
-                          "Text14", "Text15", "Text16"}) {
-        QWidget* next = textBox(*textBoxNamed(n));
-        setTabOrder(previous, next);
-        previous = next;
-    }
-    for (const char* n : {"Command1", "Command4", "Command5"}) {
-        QWidget* next = button(QString::fromUtf8(n));
-        setTabOrder(previous, next);
-        previous = next;
-    }
+                          "Text14", "Text15", "Text16"})
+        order.push_back(textBox(*textBoxNamed(n)));
+    for (const char* n : {"Command1", "Command4", "Command5"}) order.push_back(button(QString::fromUtf8(n)));
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 QPushButton* MainWindow::button(const QString& name) const {

@@ -16,6 +16,7 @@ inline constexpr const char* kOutOfRange = "число вне допустимо
 inline constexpr const char* kSingleRange = "число слишком велико";
 inline constexpr const char* kNotANumber = "текст не является числом";
 inline constexpr const char* kRangeTooWide = "диапазон слишком широк для построения";
+inline constexpr const char* kTooManyTerms = "слишком много членов последовательности";
 }  // namespace reason
 
 class ArithmeticFailure : public std::runtime_error {

@@ -22,11 +22,18 @@ void mp(Form1& f, UiPort& ui) {
         ui.showMessage("Треугольник с заданными сторонами не существует");
 }
 
+namespace {
+constexpr double kMaxTerms = 1e6;
+}  // namespace
+
 void ft(Form1& f, UiPort& ui) {
     ui.clearCanvas();
     const Value s = readNumber(ui.askText("введите основание последовательности"));
     f.a = squareRoot(s);
     const Value n = readNumber(ui.askText("введите количество членов"));
+    // Lines beyond the first few dozen fall below the canvas; a million is
+    // already more than anyone reads, and more would keep the window busy.
+    if (n > kMaxTerms) throw ArithmeticFailure(reason::kTooManyTerms);
     Value i;
     countedLoop(i, 1, n, 1, [&] {
         f.a = squareRoot(1 + f.a);

@@ -8,27 +8,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "commands/graphs/frames.h"
-#include "ui/canvas_port.h"
+#include "ui/replay.h"
 
 namespace aw {
 namespace {
-
-// A port that only draws: no boxes, no labels.
-class DrawingPort : public CanvasPort {
-public:
-    void showMessage(const std::string&) override {}
-    std::string ask(const std::string&, const AskOptions&) override { return {}; }
-    void setCaption(Label, const std::string&) override {}
-    std::string getText(TextBox) override { return {}; }
-    void setText(TextBox, const std::string&) override {}
-    void offer(const std::string&, const std::string&) override {}
-    void commandStarted(const CommandEntry&) override {}
-    void commandFinished(const CommandEntry&) override {}
-    void commandFailed(const CommandEntry&, const std::string&) override {}
-};
 
 Form1 parabola() {
     Form1 f;
@@ -38,9 +25,10 @@ Form1 parabola() {
     return f;
 }
 
-// The state the parabola plot has when its loop starts: range −0.8 to 5.8,
-// window −0.8 … 5.8 by 2.88 … −2.88, pen width 5.
-void frame(DrawingPort& port, Form1& f, double left, double right) {
+// The state the parabola plot leaves for its loop: the range, the window
+// −|left| … |right| by a third of f(right) each way, pen width 5. For −0.8 to
+// 5.8 that is the plot of "квадратичная функция" for 1, −5, 4.
+void frame(ReplayPort& port, Form1& f, double left, double right) {
     f.xLeft = left;
     f.xRight = right;
     const double p = std::fabs(toDouble(quadraticAt(f, f.xRight)));
@@ -56,7 +44,8 @@ void setPoints(benchmark::State& state, long long perIteration) {
 }
 
 void BM_PlotThroughCanvas(benchmark::State& state) {
-    DrawingPort port;
+    std::ostringstream transcript;  // stays empty: uncoloured points write nothing
+    ReplayPort port(transcript);
     Form1 f = parabola();
     frame(port, f, -0.8, 5.8);
     for (auto _ : state) {
@@ -66,6 +55,7 @@ void BM_PlotThroughCanvas(benchmark::State& state) {
     }
     setPoints(state, port.pointsPlotted());
 }
+
 // The machine may be busy with other work: each figure is the best of several
 // repetitions, the one least disturbed.
 double best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
@@ -90,7 +80,8 @@ void BM_ComputeOnly(benchmark::State& state) {
 BENCHMARK(BM_ComputeOnly)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ComputeStatistics("min", best);
 
 void BM_WideRun(benchmark::State& state) {
-    DrawingPort port;
+    std::ostringstream transcript;  // stays empty: uncoloured points write nothing
+    ReplayPort port(transcript);
     Form1 f = parabola();
     frame(port, f, -500, 500);  // 20 000 001 points at step 0.00005
     for (auto _ : state) {

@@ -31,6 +31,17 @@ struct Marks {
         segment(f.x1, f.xRight);
     }
     void wholeRange() { segment(f.xLeft, f.xRight); }
+    // True everywhere but at the double root: the two cases differ in the pen
+    // they leave and in the spelling of their first message.
+    void allButRoot(bool penBackTo5, const char* notAtRoot) {
+        ui.setPenWidth(5);
+        wholeRange();
+        ui.setPenWidth(7);
+        mark(f.xVertex);
+        if (penBackTo5) ui.setPenWidth(5);
+        ui.showMessage(notAtRoot);
+        ui.showMessage("При остальных x неравенство верно");
+    }
 };
 
 }  // namespace
@@ -65,20 +76,9 @@ void sw(Form1& f, UiPort& ui) {
         if ((up && less) || (down && greater)) {
             ui.showMessage("нет решения");
         } else if (down && less) {
-            ui.setPenWidth(5);
-            m.wholeRange();
-            ui.setPenWidth(7);
-            m.mark(f.xVertex);
-            ui.showMessage("Неравенство не верно при корне исходного уравнения");
-            ui.showMessage("При остальных x неравенство верно");
+            m.allButRoot(false, "Неравенство не верно при корне исходного уравнения");
         } else if (up && greater) {
-            ui.setPenWidth(5);
-            m.wholeRange();
-            ui.setPenWidth(7);
-            m.mark(f.xVertex);
-            ui.setPenWidth(5);
-            ui.showMessage("Неравенство не верно при корне исходого уравнения");
-            ui.showMessage("При остальных x неравенство верно");
+            m.allButRoot(true, "Неравенство не верно при корне исходого уравнения");
         }
     } else if ((up && less) || (down && greater)) {
         ui.showMessage("нет решения");

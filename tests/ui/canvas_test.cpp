@@ -5,12 +5,13 @@
 
 #include <cmath>
 #include <set>
+#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "core/arithmetic_failure.h"
 #include "ui/canvas.h"
-#include "ui/canvas_port.h"
+#include "ui/replay.h"
 
 namespace aw {
 namespace {
@@ -293,21 +294,9 @@ TEST(CanvasClear, ErasesButKeepsScaleAndPen) {
 
 // The port: a stretch of points with one beyond single precision draws and
 // counts the points before it, then fails as that point would alone.
-class DrawingPort : public CanvasPort {
-public:
-    void showMessage(const std::string&) override {}
-    std::string ask(const std::string&, const AskOptions&) override { return {}; }
-    void setCaption(Label, const std::string&) override {}
-    std::string getText(TextBox) override { return {}; }
-    void setText(TextBox, const std::string&) override {}
-    void offer(const std::string&, const std::string&) override {}
-    void commandStarted(const CommandEntry&) override {}
-    void commandFinished(const CommandEntry&) override {}
-    void commandFailed(const CommandEntry&, const std::string&) override {}
-};
-
 TEST(CanvasPortPoints, APointBeyondSinglePrecisionFailsAfterThoseBefore) {
-    DrawingPort port;
+    std::ostringstream transcript;
+    ReplayPort port(transcript);
     port.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
     const double xy[] = {10.5, 10.5, 20.5, 20.5, 4e38, 30.5, 40.5, 40.5};
     try {

@@ -114,7 +114,8 @@ struct PointBatch {
 // The counted loop with the field x as counter: start, end and step fixed once;
 // x runs from start by repeated addition of step while it has not passed end;
 // at every x, y = g(x) is the point's ordinate. g gives a double, or an
-// optional double that is empty for a point not drawn. The points go to flush
+// optional double that is empty for a point not drawn; it does not throw, as
+// a result that is not a finite double is the failure. The points go to flush
 // in batches, in order. Afterwards x holds the first value that failed the
 // test, as a double (start itself when nothing was drawn). A point that cannot
 // be drawn (y beyond the double range, a coordinate beyond single precision)

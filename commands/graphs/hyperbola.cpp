@@ -8,29 +8,24 @@ namespace aw {
 
 namespace {
 
-double over(double k, double x) {
-    if (x == 0) throw ArithmeticFailure(reason::kDivisionByZero);
-    return k / x;
-}
-
 // The curve in two runs, one on each side of the pole: from xLeft to one step
-// short of 0, and from one step past 0 to xRight. For k < 0 the side of xLeft
-// is drawn as |k/x| and the side of xRight as −|k/x|.
+// short of 0, and from one step past 0 to xRight, so x is never 0. For k < 0
+// the side of xLeft is drawn as |k/x| and the side of xRight as −|k/x|.
 void bothSides(Form1& f, UiPort& ui, double k, const Value& s, bool skipZeroOnLeft) {
     if (k < 0) {
-        plotRun(f, ui, f.xLeft, -s, s, [k](double x) { return std::fabs(over(k, x)); });
-        plotRun(f, ui, s, f.xRight, s, [k](double x) { return -std::fabs(over(k, x)); });
+        plotRun(f, ui, f.xLeft, -s, s, [k](double x) { return std::fabs(k / x); });
+        plotRun(f, ui, s, f.xRight, s, [k](double x) { return -std::fabs(k / x); });
         return;
     }
     if (skipZeroOnLeft) {
         plotRun(f, ui, f.xLeft, -s, s, [k](double x) {
-            const double y = over(k, x);
+            const double y = k / x;
             return y == 0 ? std::nullopt : std::optional<double>(y);
         });
     } else {
-        plotRun(f, ui, f.xLeft, -s, s, [k](double x) { return over(k, x); });
+        plotRun(f, ui, f.xLeft, -s, s, [k](double x) { return k / x; });
     }
-    plotRun(f, ui, s, f.xRight, s, [k](double x) { return over(k, x); });
+    plotRun(f, ui, s, f.xRight, s, [k](double x) { return k / x; });
 }
 
 }  // namespace

@@ -7,12 +7,10 @@ namespace aw {
 
 namespace {
 
-double root(double x) {
-    if (x < 0) throw ArithmeticFailure(reason::kNegativeRoot);
-    return std::sqrt(x);
-}
+double root(double x) { return std::sqrt(x); }
 
-// Each curve from x = 0 to the right end of the range, always upward.
+// Each curve from x = 0 to the right end of the range, always upward, so x is
+// never negative.
 void askAndPlot(Form1& f, UiPort& ui) {
     const double n = readNumber(ui.askText("do you want to construct the graph of the full trinomial"));
     const Quadratic q(f);

@@ -79,7 +79,13 @@ void Canvas::setScale(float left, float top, float right, float bottom) {
     ox_ = -static_cast<double>(left) * sx_;
     sy_ = kHeight / (static_cast<double>(bottom) - top);
     oy_ = -static_cast<double>(top) * sy_;
+    placeDots();
     forget();
+}
+
+void Canvas::placeDots() {
+    dotX_ = ox_ + dotOffset_;
+    dotY_ = oy_ + dotOffset_;
 }
 
 void Canvas::setPenWidth(int pixels) {
@@ -101,6 +107,7 @@ void Canvas::setPenWidth(int pixels) {
         disc_.push_back({from, to});
     }
     dotOffset_ = 0.5 - r;
+    placeDots();
     forget();
 }
 
@@ -118,8 +125,8 @@ void Canvas::drawLine(float x1, float y1, float x2, float y2, std::uint32_t colo
     current_ = {x2, y2};
     forget();
     // In the dots' pixel space, clipped to the canvas widened by a dot.
-    double ax = pixelX(x1) + dotOffset_, ay = pixelY(y1) + dotOffset_;
-    double bx = pixelX(x2) + dotOffset_, by = pixelY(y2) + dotOffset_;
+    double ax = x1 * sx_ + dotX_, ay = y1 * sy_ + dotY_;
+    double bx = x2 * sx_ + dotX_, by = y2 * sy_ + dotY_;
     const double margin = pen_ + 1;
     const double left = -margin, top = -margin, right = kWidth + margin, bottom = kHeight + margin;
     if (ax == bx || ay == by) {

@@ -33,6 +33,15 @@ void CanvasPort::plotPoint(double x, double y, std::optional<Colour> colour) {
     if (colour) colouredPointPlotted(px, py, *colour);
 }
 
+void CanvasPort::plotPoints(const double* xy, int n) {
+    const int plotted = canvas_.plotPoints(xy, n, kDrawingColour);
+    points_ += plotted;
+    if (plotted == n) return;
+    // A point beyond single precision fails as it would alone.
+    plotPoint(xy[2 * plotted], xy[2 * plotted + 1], std::nullopt);
+    plotPoints(xy + 2 * plotted + 2, n - plotted - 1);
+}
+
 void CanvasPort::drawCircle(double cx, double cy, double r) {
     const float x = toSingle(cx), y = toSingle(cy), radius = toSingle(r);
     canvas_.drawCircle(x, y, radius, kDrawingColour);

@@ -17,6 +17,7 @@ public:
     void setPenWidth(int pixels) override;
     void drawLine(double x1, double y1, double x2, double y2, std::optional<Colour> colour) override;
     void plotPoint(double x, double y, std::optional<Colour> colour) override;
+    void plotPoints(const double* xy, int n) override;
     void drawCircle(double cx, double cy, double r) override;
     void printLine(const Value& value) override;
 

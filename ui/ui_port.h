@@ -57,6 +57,11 @@ public:
     virtual void drawLine(double x1, double y1, double x2, double y2,
                           std::optional<Colour> colour = std::nullopt) = 0;
     virtual void plotPoint(double x, double y, std::optional<Colour> colour = std::nullopt) = 0;
+    // plotPoint (xy[2i], xy[2i + 1]) without a colour for i from 0 to n − 1,
+    // in order: one call for a whole stretch of a plotted curve.
+    virtual void plotPoints(const double* xy, int n) {
+        for (int i = 0; i < n; ++i) plotPoint(xy[2 * i], xy[2 * i + 1]);
+    }
     virtual void drawCircle(double cx, double cy, double r) = 0;
     // A text unchanged; a number as " 5 " or "-5 ".
     virtual void printLine(const Value& value) = 0;

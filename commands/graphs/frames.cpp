@@ -1,3 +1,114 @@
 #include "commands/graphs/frames.h"
 
-namespace aw {}  // namespace aw
+#include <algorithm>
+#include <cmath>
+
+#include "core/counted_loop.h"
+#include "core/number_text.h"
+
+namespace aw {
+
+Quadratic::Quadratic(const Form1& f) : a(toDouble(f.a)), b(toDouble(f.b)), c(toDouble(f.c)) {}
+
+Value finiteValue(double r) {
+    if (!std::isfinite(r)) throw ArithmeticFailure(reason::kOutOfRange);
+    return Value(r);
+}
+
+Value quadraticAt(const Form1& f, const Value& u) { return finiteValue(Quadratic(f)(toDouble(u))); }
+
+Value unitFromRoots(const Form1& f) {
+    Value t = absolute(f.x1 - f.x2);
+    if (t > 1) t = t / 5;
+    return t;
+}
+
+void rangeFromRoots(Form1& f, const Value& unit) {
+    if (f.x1 > f.x2) {
+        f.xRight = f.x1 + 3 * unit;
+        f.xLeft = f.x2 - 3 * unit;
+    } else {
+        f.xRight = f.x1 - 3 * unit;
+        f.xLeft = f.x2 + 3 * unit;
+    }
+}
+
+void scaleInThirds(const Form1& f, UiPort& ui, const Value& top, const Value& bottom) {
+    ui.setScale(toDouble(-absolute(f.xLeft)), toDouble(absolute(top) / 3), toDouble(absolute(f.xRight)),
+                toDouble(-absolute(bottom) / 3));
+}
+
+void drawRangeAxis(const Form1& f, UiPort& ui) { ui.drawLine(toDouble(f.xLeft), 0, toDouble(f.xRight), 0); }
+
+void drawYAxis(UiPort& ui, const Value& top, const Value& bottom) {
+    ui.drawLine(0, toDouble(absolute(top)), 0, toDouble(-absolute(bottom)));
+}
+
+void markRoots(const Form1& f, UiPort& ui) {
+    ui.setPenWidth(7);
+    ui.plotPoint(toDouble(f.x1), 0);
+    ui.printLine(formatNumber(f.x1, "#0.0#"));
+    ui.plotPoint(toDouble(f.x2), 0);
+    ui.printLine(formatNumber(f.x2, "#0.0#"));
+}
+
+void announceVertex(Form1& f, UiPort& ui, Colour colour, Announcement text) {
+    f.xVertex = f.a == 0 ? 0.0f : toSingle(-f.b / (2 * f.a));
+    ui.plotPoint(f.xVertex, 0, colour);
+    ui.printLine(text == Announcement::Number ? Value(f.xVertex)
+                                              : Value(formatNumber(Value(f.xVertex), "#0.0#")));
+}
+
+void rangeFromVertex(Form1& f) {
+    f.xLeft = toSingle(Value(f.xVertex) - 3);
+    f.xRight = toSingle(Value(f.xVertex) + 3);
+}
+
+void vertexDot(const Form1& f, UiPort& ui) {
+    ui.setPenWidth(7);
+    ui.plotPoint(f.xVertex, 0);
+}
+
+Frame frameFromRoots(Form1& f, UiPort& ui) {
+    rangeFromRoots(f, unitFromRoots(f));
+    const Value p = quadraticAt(f, f.xRight);
+    scaleInThirds(f, ui, p, p);
+    ui.setPenWidth(5);
+    drawRangeAxis(f, ui);
+    drawYAxis(ui, p, p);
+    markRoots(f, ui);
+    return {p, Value()};
+}
+
+Frame frameFromVertex(Form1& f, UiPort& ui, const VertexOptions& options) {
+    using O = VertexOptions;
+    if (options.vertex == O::Vertex::Computed)
+        announceVertex(f, ui, options.announcementColour, options.announcement);
+    rangeFromVertex(f);
+    const Value p = quadraticAt(f, f.xRight), q = quadraticAt(f, f.xLeft);
+    switch (options.window) {
+        case O::Window::Thirds: scaleInThirds(f, ui, p, p); break;
+        case O::Window::ThirdsBottomFromQ: scaleInThirds(f, ui, p, q); break;
+        case O::Window::Plain:
+            ui.setScale(toDouble(f.xLeft), toDouble(absolute(p)), toDouble(f.xRight), toDouble(-absolute(p)));
+            break;
+    }
+    ui.setPenWidth(5);
+    drawRangeAxis(f, ui);
+    drawYAxis(ui, p, options.axisEnd == O::AxisEnd::MinusQ ? q : p);
+    if (options.dot) vertexDot(f, ui);
+    return {p, q};
+}
+
+Value signedStep(const Form1& f, double h) { return f.xLeft > f.xRight ? Value(-h) : Value(h); }
+
+void checkRunCanEnd(double first, double last, double by) {
+    // Near the largest magnitude of the range the doubles lie furthest apart;
+    // a step of at most half that spacing would leave the counter where it is.
+    const double widest = std::max(std::fabs(first), std::fabs(last));
+    const double spacing = std::nextafter(widest, HUGE_VAL) - widest;
+    if (by == 0 || !(2 * std::fabs(by) > spacing) || std::floor((last - first) / by) + 1 > kMaxLoopPasses)
+        throw ArithmeticFailure(reason::kRangeTooWide);
+}
+
+}  // namespace aw

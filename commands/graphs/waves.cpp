@@ -1,9 +1,35 @@
 #include "commands/graphs/waves.h"
 
+#include "commands/graphs/frames.h"
+#include "commands/quadratic/solver.h"
+
 namespace aw {
 
-void cd(Form1&, UiPort&) {}
+namespace {
 
-void ce(Form1&, UiPort&) {}
+// y = A·wave(x) + B over the range of the frame, the coefficients asked for
+// once the axes are drawn.
+void plotWave(Form1& f, UiPort& ui, const char* prompt, double (*wave)(double)) {
+    sq(f, ui);
+    if (f.d > 0)
+        frameFromRoots(f, ui);
+    else
+        frameFromVertex(f, ui, VertexOptions{});
+    ui.setPenWidth(5);
+    const Value s = signedStep(f, 0.00005);
+    const double A = readNumber(ui.askText(prompt, "1"));
+    const double B = readNumber(ui.askText("введите свободный член данной функции"));
+    plotRun(f, ui, f.xLeft, f.xRight, s, [A, B, wave](double x) { return A * wave(x) + B; });
+}
+
+}  // namespace
+
+void cd(Form1& f, UiPort& ui) {
+    plotWave(f, ui, "введите коэффицент для синуса угла", [](double x) { return std::sin(x); });
+}
+
+void ce(Form1& f, UiPort& ui) {
+    plotWave(f, ui, "введите коэффицент для косинуса угла", [](double x) { return std::cos(x); });
+}
 
 }  // namespace aw

@@ -1,7 +1,77 @@
 #include "commands/quadratic/house.h"
 
+#include "commands/graphs/frames.h"
+#include "commands/quadratic/solver.h"
+#include "core/number_text.h"
+
 namespace aw {
 
-void Command1(Form1&, UiPort&) {}
+namespace {
+
+// The window −|xLeft| … |xRight| across and |yR|/2 … −|yR|/2 high: halves,
+// where the parabola's frames take thirds.
+void scaleInHalves(const Form1& f, UiPort& ui, const Value& yR) {
+    ui.setScale(toDouble(-absolute(f.xLeft)), toDouble(absolute(yR) / 2), toDouble(absolute(f.xRight)),
+                toDouble(-absolute(yR) / 2));
+}
+
+// The figure's segments, in units of the radius.
+struct Segment {
+    int x1, y1, x2, y2;
+};
+constexpr Segment kHouse[] = {
+    {-1, -1, -2, 0}, {-2, 0, -1, 1},  {-1, 1, 0, 2}, {0, 2, 1, 1},    {1, 1, 2, 0},     {2, 0, 0, -2},
+    {0, -2, -2, 0},  {2, -2, 2, 2},   {2, 2, 2, -2}, {2, -2, -2, -2}, {-2, 2, 2, 2},    {-2, -2, -2, 2},
+    {-2, 2, -3, 3},  {2, 2, 1, 3},    {1, 3, -3, 3}, {-3, 3, -3, -1}, {-2, -2, -3, -1}, {1, 3, 1, -1},
+    {2, -2, 1, -1},  {1, -1, -3, -1}, {-3, 3, 0, 4}, {-2, 2, 0, 4},   {2, 2, 0, 4},     {1, 3, 0, 4},
+};
+
+// A circle of radius r about the origin, a diamond, a square front, a box in
+// oblique projection and a pyramid roof, in the pen width in force.
+void drawHouse(Form1& f, UiPort& ui) {
+    f.xVertex = toSingle(readNumber(ui.askText("введите радиус окружности")));
+    const double r = f.xVertex;
+    ui.drawCircle(0, 0, r);
+    // r is single and the multipliers small integers: each product, rounded to
+    // single precision by the canvas, is the single-precision product.
+    for (const Segment& s : kHouse) ui.drawLine(r * s.x1, r * s.y1, r * s.x2, r * s.y2);
+}
+
+}  // namespace
+
+void Command1(Form1& f, UiPort& ui) {
+    ui.clearCanvas();
+    f.a = readNumber(ui.getText(TextBox::Text5));
+    f.b = readNumber(ui.getText(TextBox::Text6));
+    f.c = readNumber(ui.getText(TextBox::Text7));
+    sq(f, ui);
+    if (f.d > 0) {
+        // A tenth of the roots' distance always, where the graph frames take a fifth when it exceeds 1.
+        rangeFromRoots(f, absolute(f.x1 - f.x2) / 10);
+        const Value yR = quadraticAt(f, f.xRight);
+        scaleInHalves(f, ui, yR);
+        // For a < 0 this window replaces the first at once: x grows from right to left.
+        if (f.a < 0)
+            ui.setScale(toDouble(f.xLeft), toDouble(absolute(yR)), toDouble(f.xRight),
+                        toDouble(-absolute(yR)));
+        ui.setPenWidth(5);
+        drawRangeAxis(f, ui);
+        // The y axis runs down to minus the square of |yR|, not to −|yR|.
+        ui.drawLine(0, toDouble(absolute(yR)), 0, toDouble(-(yR * yR)));
+        drawHouse(f, ui);
+        return;
+    }
+    announceVertex(f, ui, 5, Announcement::Number);
+    rangeFromVertex(f);
+    const Value yR = quadraticAt(f, f.xRight), yL = quadraticAt(f, f.xLeft);
+    scaleInHalves(f, ui, yR);
+    ui.setPenWidth(5);
+    drawRangeAxis(f, ui);
+    // The y axis from yR² down to −yL², where the graph frames take |p| and |q|.
+    ui.drawLine(0, toDouble(yR * yR), 0, toDouble(-(yL * yL)));
+    vertexDot(f, ui);
+    if (f.d == 0) ui.plotPoint(toDouble(f.x), 0);
+    drawHouse(f, ui);
+}
 
 }  // namespace aw

@@ -1,7 +1,93 @@
 #include "commands/quadratic/inequality.h"
 
+#include "commands/quadratic/parabola.h"
+#include "core/number_text.h"
+
 namespace aw {
 
-void sw(Form1&, UiPort&) {}
+namespace {
+
+// The marks on the parabola's plot: red segments of the x axis where the
+// inequality holds, light-yellow dots at the roots, the range in two boxes.
+struct Marks {
+    const Form1& f;
+    UiPort& ui;
+
+    void segment(const Value& from, const Value& to) {
+        ui.drawLine(toDouble(from), 0, toDouble(to), 0, paletteColor(4));
+    }
+    void mark(const Value& at) { ui.plotPoint(toDouble(at), 0, paletteColor(14)); }
+    void mark(float at) { ui.plotPoint(at, 0, paletteColor(14)); }
+    void range() {
+        ui.setText(TextBox::Text11, formatNumber(f.xLeft, "#0.0#"));
+        ui.setText(TextBox::Text12, formatNumber(f.xRight, "#0.0#"));
+    }
+    void roots() {
+        mark(f.x1);
+        mark(f.x2);
+    }
+    void outsideRoots() {
+        segment(f.xLeft, f.x2);
+        segment(f.x1, f.xRight);
+    }
+    void wholeRange() { segment(f.xLeft, f.xRight); }
+    // True everywhere but at the double root: the two cases differ in the pen
+    // they leave and in the spelling of their first message.
+    void allButRoot(bool penBackTo5, const char* notAtRoot) {
+        ui.setPenWidth(5);
+        wholeRange();
+        ui.setPenWidth(7);
+        mark(f.xVertex);
+        if (penBackTo5) ui.setPenWidth(5);
+        ui.showMessage(notAtRoot);
+        ui.showMessage("При остальных x неравенство верно");
+    }
+};
+
+}  // namespace
+
+void sw(Form1& f, UiPort& ui) {
+    sf(f, ui);
+    const Value s = ui.askText("input the sign of the inequality");
+    const bool up = f.a > 0, down = f.a < 0;
+    const bool greater = s == ">", less = s == "<";
+    Marks m{f, ui};
+    if (f.d > 0) {
+        if (up && greater) {
+            m.range();
+            ui.setPenWidth(5);
+            m.outsideRoots();
+            ui.setPenWidth(7);
+            m.roots();
+            m.range();
+        } else if (down && less) {
+            m.outsideRoots();
+            ui.setPenWidth(7);
+            m.roots();
+            ui.setPenWidth(5);
+        } else if ((up && less) || (down && greater)) {
+            ui.setPenWidth(5);
+            m.segment(f.x1, f.x2);
+            ui.setPenWidth(7);
+            m.roots();
+            ui.setPenWidth(5);
+        }
+    } else if (f.d == 0) {
+        if ((up && less) || (down && greater)) {
+            ui.showMessage("нет решения");
+        } else if (down && less) {
+            m.allButRoot(false, "Неравенство не верно при корне исходного уравнения");
+        } else if (up && greater) {
+            m.allButRoot(true, "Неравенство не верно при корне исходого уравнения");
+        }
+    } else if ((up && less) || (down && greater)) {
+        ui.showMessage("нет решения");
+    } else if ((down && less) || (up && greater)) {
+        ui.setPenWidth(5);
+        m.range();
+        m.wholeRange();
+        ui.showMessage("Неравенство верно при любом x");
+    }
+}
 
 }  // namespace aw

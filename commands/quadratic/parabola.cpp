@@ -1,7 +1,35 @@
 #include "commands/quadratic/parabola.h"
 
+#include "commands/graphs/frames.h"
+#include "commands/quadratic/solver.h"
+#include "core/number_text.h"
+
 namespace aw {
 
-void sf(Form1&, UiPort&) {}
+void sf(Form1& f, UiPort& ui) {
+    sq(f, ui);
+    if (f.d > 0) {
+        rangeFromRoots(f, unitFromRoots(f));
+        const Value yR = quadraticAt(f, f.xRight);
+        scaleInThirds(f, ui, yR, yR);
+        ui.setPenWidth(5);
+        // Unlike the graph frames, the x axis spans the whole window, not only the range.
+        ui.drawLine(toDouble(-absolute(f.xLeft)), 0, toDouble(absolute(f.xRight)), 0);
+        drawYAxis(ui, yR, yR);
+        markRoots(f, ui);
+        ui.setPenWidth(5);
+        plotRun(f, ui, f.xLeft, f.xRight, signedStep(f, 0.00005), Quadratic(f));
+        return;
+    }
+    frameFromVertex(f, ui, VertexOptions{});
+    // Beyond the graph frames: a second dot at the double root, and the root (or,
+    // with no real root, whatever x held) written there and kept in xVertex.
+    if (f.d == 0) ui.plotPoint(toDouble(f.x), 0);
+    f.xVertex = toSingle(f.x);
+    ui.printLine(formatNumber(Value(f.xVertex), "#0.0#"));
+    ui.setPenWidth(5);
+    // The range runs upward here, so the step is never negated.
+    plotRun(f, ui, f.xLeft, f.xRight, 0.0005, Quadratic(f));
+}
 
 }  // namespace aw

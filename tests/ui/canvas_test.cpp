@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <sstream>
 #include <utility>
+#include <vector>
 
+#include "core/arithmetic_failure.h"
 #include "ui/canvas.h"
+#include "ui/replay.h"
 
 namespace aw {
 namespace {
@@ -16,9 +21,13 @@ constexpr std::uint32_t kBlack = 0x000000, kRed = 0x0000FF;
 // The pixels of the canvas that are not the background.
 std::set<std::pair<int, int>> inked(const Canvas& c) {
     std::set<std::pair<int, int>> out;
-    for (int y = 0; y < Canvas::kHeight; ++y)
+    constexpr std::uint32_t bg = Canvas::kBackground;  // red in the low byte
+    const QRgb background = qRgb(bg & 0xFF, (bg >> 8) & 0xFF, bg >> 16);
+    for (int y = 0; y < Canvas::kHeight; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(c.image().constScanLine(y));
         for (int x = 0; x < Canvas::kWidth; ++x)
-            if (c.pixel(x, y) != Canvas::kBackground) out.insert({x, y});
+            if (row[x] != background) out.insert({x, y});
+    }
     return out;
 }
 
@@ -116,6 +125,100 @@ TEST(CanvasDots, ARepeatedDotStillCoversWhatWasDrawnBetween) {
     EXPECT_EQ(c.pixel(45, 50), kBlack);
 }
 
+// Dots of every pen width, straddling each edge and corner, draw exactly the
+// part of the whole dot that lies on the canvas.
+TEST(CanvasDots, ClippedDotsAreExactlyTheirInsidePart) {
+    const float w = Canvas::kWidth, h = Canvas::kHeight;
+    for (int pen = 1; pen <= 9; ++pen) {
+        // The whole dot, drawn in the middle of the canvas.
+        Canvas whole;
+        whole.setScale(0, 0, w, h);  // one unit a pixel
+        whole.setPenWidth(pen);
+        whole.plotPoint(300.5f, 250.5f, kBlack);
+        const auto disc = inked(whole);
+        for (const float dx : {-4.0f, -2.5f, -1.0f, 0.0f, 1.25f, 3.0f}) {
+            for (const float dy : {-3.0f, -0.5f, 0.0f, 2.0f, 4.5f}) {
+                const std::pair<float, float> places[] = {
+                    {0.5f + dx, 250.5f}, {w - 0.5f + dx, 250.5f}, {300.5f, 0.5f + dy},
+                    {300.5f, h - 0.5f + dy}, {0.5f + dx, 0.5f + dy}, {w - 0.5f + dx, h - 0.5f + dy},
+                };
+                for (const auto& [x, y] : places) {
+                    Canvas c;
+                    c.setScale(0, 0, w, h);
+                    c.setPenWidth(pen);
+                    c.plotPoint(x, y, kBlack);
+                    std::set<std::pair<int, int>> expected;
+                    // A dot n pixels across is centred on its point: its left column
+                    // is the floor of x − n/2 + 1/2.
+                    const auto corner = [pen](float at) {
+                        return static_cast<int>(std::floor(at - pen / 2.0 + 0.5));
+                    };
+                    const int shiftX = corner(x) - corner(300.5f), shiftY = corner(y) - corner(250.5f);
+                    for (const auto& [px, py] : disc) {
+                        const int qx = px + shiftX, qy = py + shiftY;
+                        if (qx >= 0 && qx < Canvas::kWidth && qy >= 0 && qy < Canvas::kHeight)
+                            expected.insert({qx, qy});
+                    }
+                    EXPECT_EQ(inked(c), expected) << "pen " << pen << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+// Points handed over together draw what the same points draw one by one,
+// each with nothing skipped (setting the pen forgets the last dot).
+TEST(CanvasDots, ManyPointsAtOnceAsOneByOne) {
+    std::vector<double> xy;
+    for (int i = 0; i <= 4000; ++i) {
+        const double x = -0.8 + i * 0.00165;
+        xy.push_back(x);
+        xy.push_back((x - 1) * (x - 4));  // leaves the window at both sides
+    }
+    for (int pen : {1, 2, 5}) {
+        Canvas one, many;
+        for (Canvas* c : {&one, &many}) {
+            c->setScale(-0.8f, 2.88f, 5.8f, -2.88f);
+            c->setPenWidth(pen);
+        }
+        const int n = static_cast<int>(xy.size() / 2);
+        for (int i = 0; i < n; ++i) {
+            one.setPenWidth(pen);
+            one.plotPoint(static_cast<float>(xy[2 * i]), static_cast<float>(xy[2 * i + 1]), kBlack);
+        }
+        EXPECT_EQ(many.plotPoints(xy.data(), n, kBlack), n);
+        EXPECT_TRUE(one.image() == many.image()) << "pen " << pen;
+        EXPECT_EQ(one.currentPoint().x, many.currentPoint().x);
+        EXPECT_EQ(one.currentPoint().y, many.currentPoint().y);
+    }
+}
+
+// A dot at the place of the last is skipped only when it would change nothing.
+TEST(CanvasDots, ARepeatedDotIsDrawnAgainInAnotherColourOrPen) {
+    Canvas c;
+    c.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
+    c.setPenWidth(3);
+    c.plotPoint(50.5f, 50.5f, kRed);
+    c.plotPoint(50.7f, 50.2f, kBlack);  // the same pixels, another colour
+    EXPECT_EQ(c.pixel(50, 50), kBlack);
+    c.setPenWidth(5);
+    c.plotPoint(50.5f, 50.5f, kBlack);  // a wider dot
+    EXPECT_EQ(c.pixel(52, 50), kBlack);
+    c.setScale(0, 0, Canvas::kWidth / 2.0f, Canvas::kHeight / 2.0f);
+    c.plotPoint(50.5f, 50.5f, kRed);  // the same numbers, another place
+    EXPECT_EQ(c.pixel(101, 101), kRed);
+}
+
+// A point whose coordinates are no finite singles ends the stretch before it.
+TEST(CanvasDots, ManyPointsStopAtOneThatIsNotFinite) {
+    Canvas c;
+    c.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
+    const double xy[] = {10.5, 10.5, 20.5, 20.5, 30.5, 1e300, 40.5, 40.5};
+    EXPECT_EQ(c.plotPoints(xy, 4, kBlack), 2);
+    EXPECT_EQ(inked(c), (std::set<std::pair<int, int>>{{10, 10}, {20, 20}}));
+    EXPECT_EQ(c.currentPoint().x, 20.5f);
+}
+
 TEST(CanvasLines, WidthEndsAndClipping) {
     Canvas c;
     c.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
@@ -187,6 +290,25 @@ TEST(CanvasClear, ErasesButKeepsScaleAndPen) {
     EXPECT_EQ(c.penWidth(), 7);
     EXPECT_EQ(c.currentPoint().x, 0);
     EXPECT_EQ(c.currentPoint().y, 0);
+}
+
+// The port: a stretch of points with one beyond single precision draws and
+// counts the points before it, then fails as that point would alone.
+TEST(CanvasPortPoints, APointBeyondSinglePrecisionFailsAfterThoseBefore) {
+    std::ostringstream transcript;
+    ReplayPort port(transcript);
+    port.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
+    const double xy[] = {10.5, 10.5, 20.5, 20.5, 4e38, 30.5, 40.5, 40.5};
+    try {
+        port.plotPoints(xy, 4);
+        ADD_FAILURE() << "no failure";
+    } catch (const ArithmeticFailure& failure) {
+        EXPECT_EQ(failure.reason(), reason::kSingleRange);
+    }
+    EXPECT_EQ(port.pointsPlotted(), 2);
+    EXPECT_EQ(inked(port.canvas()), (std::set<std::pair<int, int>>{{10, 10}, {20, 20}}));
+    port.plotPoints(xy + 6, 1);
+    EXPECT_EQ(port.pointsPlotted(), 3);
 }
 
 }  // namespace

@@ -122,6 +122,10 @@ void MainWindow::buildControls() {
     std::size_t labelIndex = 0, boxIndex = 0, buttonIndex = 0;
     for (const ControlSpec& c : controlSpecs()) {
         const QString text = QString::fromUtf8(c.initialText);
+        const auto place = [&c](QWidget* w) {
+            w->setGeometry(pixels(c.rect));
+            w->setObjectName(QString::fromUtf8(c.name));
+        };
         switch (c.kind) {
             case ControlKind::Label: {
                 auto* l = new QLabel(text, surface_);
@@ -131,22 +135,19 @@ void MainWindow::buildControls() {
                 QPalette p = l->palette();
                 p.setColor(QPalette::Window, kFace);
                 l->setPalette(p);
-                l->setGeometry(pixels(c.rect));
-                l->setObjectName(QString::fromUtf8(c.name));
+                place(l);
                 labels_[labelIndex++] = l;
                 break;
             }
             case ControlKind::TextBox: {
                 auto* e = new QLineEdit(text, surface_);
-                e->setGeometry(pixels(c.rect));
-                e->setObjectName(QString::fromUtf8(c.name));
+                place(e);
                 boxes_[boxIndex++] = e;
                 break;
             }
             case ControlKind::Button: {
                 auto* b = new WrappingButton(text, surface_);
-                b->setGeometry(pixels(c.rect));
-                b->setObjectName(QString::fromUtf8(c.name));
+                place(b);
                 const QString name = b->objectName();
                 connect(b, &QPushButton::clicked, this, [this, name] { runControl(name); });
                 buttons_[buttonIndex++] = b;
@@ -154,8 +155,7 @@ void MainWindow::buildControls() {
             }
             case ControlKind::Canvas: {
                 canvasWidget_ = new CanvasWidget(port_->canvas(), surface_);
-                canvasWidget_->setGeometry(pixels(c.rect));
-                canvasWidget_->setObjectName(QString::fromUtf8(c.name));
+                place(canvasWidget_);
                 connect(canvasWidget_, &CanvasWidget::clicked, this, [this] { runControl("Picture1"); });
                 connect(canvasWidget_, &CanvasWidget::saveRequested, this, &MainWindow::saveCanvasAs);
                 break;

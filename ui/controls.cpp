@@ -7,7 +7,7 @@ namespace {
 
 using K = ControlKind;
 
-const std::vector<ControlSpec> kControls = {
+const std::vector<ControlLayout> kControls = {
     {K::Label, "Label10", {120, 0, 6975, 255}, "Label10"},
     {K::Label, "Label3", {120, 360, 6975, 255}, "Label3"},
     {K::Label, "Label15", {120, 720, 6975, 255}, "Label15"},
@@ -49,30 +49,30 @@ const std::vector<ControlSpec> kControls = {
 };
 
 // The controls of one kind, in table order: the order of the enums.
-std::vector<const ControlSpec*> ofKind(ControlKind kind) {
-    std::vector<const ControlSpec*> out;
+std::vector<const ControlLayout*> ofKind(ControlKind kind) {
+    std::vector<const ControlLayout*> out;
     for (const auto& c : kControls)
         if (c.kind == kind) out.push_back(&c);
     return out;
 }
 
-const std::vector<const ControlSpec*>& labelSpecs() {
-    static const auto specs = ofKind(K::Label);
-    return specs;
+const std::vector<const ControlLayout*>& labelLayouts() {
+    static const auto layouts = ofKind(K::Label);
+    return layouts;
 }
-const std::vector<const ControlSpec*>& textBoxSpecs() {
-    static const auto specs = ofKind(K::TextBox);
-    return specs;
+const std::vector<const ControlLayout*>& textBoxLayouts() {
+    static const auto layouts = ofKind(K::TextBox);
+    return layouts;
 }
 
 }  // namespace
 
-const std::vector<ControlSpec>& controlSpecs() { return kControls; }
+const std::vector<ControlLayout>& controlLayouts() { return kControls; }
 
-const ControlSpec& spec(Label label) { return *labelSpecs().at(static_cast<std::size_t>(label)); }
-const ControlSpec& spec(TextBox box) { return *textBoxSpecs().at(static_cast<std::size_t>(box)); }
-const char* name(Label label) { return spec(label).name; }
-const char* name(TextBox box) { return spec(box).name; }
+const ControlLayout& layoutOf(Label label) { return *labelLayouts().at(static_cast<std::size_t>(label)); }
+const ControlLayout& layoutOf(TextBox box) { return *textBoxLayouts().at(static_cast<std::size_t>(box)); }
+const char* name(Label label) { return layoutOf(label).name; }
+const char* name(TextBox box) { return layoutOf(box).name; }
 
 std::optional<Label> labelNamed(std::string_view n) {
     for (int i = 0; i < kLabelCount; ++i)

@@ -21,7 +21,7 @@ struct TwipRect {
     int left, top, width, height;
 };
 
-struct ControlSpec {
+struct ControlLayout {
     ControlKind kind;
     const char* name;
     TwipRect rect;
@@ -38,10 +38,10 @@ inline constexpr int kShownHeightTwips = 9600 + 495;
 inline constexpr TwipRect kLine1 = {6120, 4920, 7320 - 6120, 5400 - 4920};
 
 // Every control, in the order of the layout table (later ones lie on top).
-const std::vector<ControlSpec>& controlSpecs();
+const std::vector<ControlLayout>& controlLayouts();
 
-const ControlSpec& spec(Label label);
-const ControlSpec& spec(TextBox box);
+const ControlLayout& layoutOf(Label label);
+const ControlLayout& layoutOf(TextBox box);
 const char* name(Label label);
 const char* name(TextBox box);
 std::optional<Label> labelNamed(std::string_view name);

@@ -120,7 +120,7 @@ void MainWindow::buildControls() {
     surface_->setFont(formFont);
 
     std::size_t labelIndex = 0, boxIndex = 0, buttonIndex = 0;
-    for (const ControlSpec& c : controlSpecs()) {
+    for (const ControlLayout& c : controlLayouts()) {
         const QString text = QString::fromUtf8(c.initialText);
         const auto place = [&c](QWidget* w) {
             w->setGeometry(pixels(c.rect));

@@ -30,8 +30,8 @@ std::string quoted(const std::string& text) {
 }
 
 ReplayPort::ReplayPort(std::ostream& transcript) : out_(transcript) {
-    for (int i = 0; i < kLabelCount; ++i) labels_[i] = spec(allLabels(i)).initialText;
-    for (int i = 0; i < kTextBoxCount; ++i) boxes_[i] = spec(allTextBoxes(i)).initialText;
+    for (int i = 0; i < kLabelCount; ++i) labels_[i] = layoutOf(allLabels(i)).initialText;
+    for (int i = 0; i < kTextBoxCount; ++i) boxes_[i] = layoutOf(allTextBoxes(i)).initialText;
 }
 
 void ReplayPort::showMessage(const std::string& text) { out_ << "message " << quoted(text) << '\n'; }

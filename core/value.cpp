@@ -69,9 +69,8 @@ double toDouble(const Value& v) {
 }
 
 float toSingle(double v) {
-    const float f = static_cast<float>(v);
-    if (!std::isfinite(f)) throw ArithmeticFailure(reason::kSingleRange);
-    return f;
+    if (!fitsSingle(v)) throw ArithmeticFailure(reason::kSingleRange);
+    return static_cast<float>(v);
 }
 
 float toSingle(const Value& v) { return toSingle(toDouble(v)); }
@@ -80,6 +79,11 @@ std::int64_t toIntegral(const Value& v) {
     const double n = std::nearbyint(toDouble(v));  // rounds halves to even
     if (!(std::fabs(n) < 9.2e18)) throw ArithmeticFailure(reason::kOutOfRange);
     return static_cast<std::int64_t>(n);
+}
+
+Value finiteDouble(double r) {
+    if (!std::isfinite(r)) throw ArithmeticFailure(reason::kOutOfRange);
+    return Value(r);
 }
 
 // --- arithmetic --------------------------------------------------------------
@@ -109,10 +113,6 @@ Operand operand(const Value& v) {
     return {Rank::Integer, 0};
 }
 
-Value checkedDouble(double r) {
-    if (!std::isfinite(r)) throw ArithmeticFailure(reason::kOutOfRange);
-    return Value(r);
-}
 
 // A result of the given kind, widened when it leaves that kind's range.
 Value ofRank(Rank rank, double r) {
@@ -122,15 +122,15 @@ Value ofRank(Rank rank, double r) {
             [[fallthrough]];
         case Rank::Long:
             if (r >= INT32_MIN && r <= INT32_MAX) return Value::longInteger(static_cast<std::int32_t>(r));
-            return checkedDouble(r);
+            return finiteDouble(r);
         case Rank::Single: {
             const float f = static_cast<float>(r);
             if (std::isfinite(f)) return Value(f);
-            return checkedDouble(r);
+            return finiteDouble(r);
         }
-        case Rank::Double: return checkedDouble(r);
+        case Rank::Double: return finiteDouble(r);
     }
-    return checkedDouble(r);
+    return finiteDouble(r);
 }
 
 Rank wider(Rank a, Rank b) { return a > b ? a : b; }
@@ -183,7 +183,7 @@ Value power(const Value& base, const Value& exponent) {
     const double x = operand(base).value, y = operand(exponent).value;
     if (x < 0 && y != std::floor(y)) throw ArithmeticFailure(reason::kNegativePower);
     if (x == 0 && y < 0) throw ArithmeticFailure(reason::kDivisionByZero);
-    return checkedDouble(std::pow(x, y));
+    return finiteDouble(std::pow(x, y));
 }
 
 Value squareRoot(const Value& v) {

@@ -6,8 +6,9 @@
 // Comparing a cell with a C++ number or text literal follows the rule for
 // constants of a command; comparing two cells follows the rule between cells.
 
-#include <cstdint>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -56,6 +57,11 @@ double toDouble(const Value& v);
 // As toDouble, rounded to single precision; beyond that range is a failure.
 float toSingle(const Value& v);
 float toSingle(double v);
+// Whether toSingle(v) succeeds: below this magnitude a double rounds to a finite single.
+inline bool fitsSingle(double v) { return std::fabs(v) < 0x1.ffffffp+127; }
+// A result computed in doubles as a cell; beyond the double range (or not a
+// number at all) it is a failure, as every arithmetic result is.
+Value finiteDouble(double r);
 // The integral form used by the logic operators (doubles rounded).
 std::int64_t toIntegral(const Value& v);
 

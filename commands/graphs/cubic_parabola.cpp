@@ -29,7 +29,7 @@ void ax(Form1& f, UiPort& ui) {
         frameFromRoots(f, ui);
         const Cubic g{askK3(ui), Quadratic(f)};
         // The window again, from the cubic at the right end; the pen is still 7.
-        const Value p3 = finiteValue(g(toDouble(f.xRight)));
+        const Value p3 = finiteDouble(g(toDouble(f.xRight)));
         scaleInThirds(f, ui, p3, p3);
         drawRangeAxis(f, ui);
         drawYAxis(ui, p3, p3);

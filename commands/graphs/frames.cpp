@@ -1,21 +1,12 @@
 #include "commands/graphs/frames.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "core/counted_loop.h"
 #include "core/number_text.h"
 
 namespace aw {
 
 Quadratic::Quadratic(const Form1& f) : a(toDouble(f.a)), b(toDouble(f.b)), c(toDouble(f.c)) {}
 
-Value finiteValue(double r) {
-    if (!std::isfinite(r)) throw ArithmeticFailure(reason::kOutOfRange);
-    return Value(r);
-}
-
-Value quadraticAt(const Form1& f, const Value& u) { return finiteValue(Quadratic(f)(toDouble(u))); }
+Value quadraticAt(const Form1& f, const Value& u) { return finiteDouble(Quadratic(f)(toDouble(u))); }
 
 Value unitFromRoots(const Form1& f) {
     Value t = absolute(f.x1 - f.x2);
@@ -101,14 +92,5 @@ Frame frameFromVertex(Form1& f, UiPort& ui, const VertexOptions& options) {
 }
 
 Value signedStep(const Form1& f, double h) { return f.xLeft > f.xRight ? Value(-h) : Value(h); }
-
-void checkRunCanEnd(double first, double last, double by) {
-    // Near the largest magnitude of the range the doubles lie furthest apart;
-    // a step of at most half that spacing would leave the counter where it is.
-    const double widest = std::max(std::fabs(first), std::fabs(last));
-    const double spacing = std::nextafter(widest, HUGE_VAL) - widest;
-    if (by == 0 || !(2 * std::fabs(by) > spacing) || std::floor((last - first) / by) + 1 > kMaxLoopPasses)
-        throw ArithmeticFailure(reason::kRangeTooWide);
-}
 
 }  // namespace aw

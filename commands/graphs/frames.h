@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "core/arithmetic_failure.h"
+#include "core/counted_loop.h"
 #include "core/form1.h"
 #include "core/number_text.h"
 #include "ui/ui_port.h"
@@ -27,9 +28,6 @@ struct Quadratic {
     double operator()(double u) const { return (a * (u * u) + b * u) + c; }
 };
 
-// A result of a curve's function as a double cell; beyond the double range it
-// is a failure, as every arithmetic result is.
-Value finiteValue(double r);
 // f at u, by the coefficients as the fields hold them now.
 Value quadraticAt(const Form1& f, const Value& u);
 
@@ -96,14 +94,6 @@ Value signedStep(const Form1& f, double h);
 
 // --- the plotting run ---------------------------------------------------------
 
-// Stops a run before its first point when its counter could not move on from
-// some value of its range (x + step = x) or when it would draw more than
-// kMaxLoopPasses points.
-void checkRunCanEnd(double first, double last, double by);
-
-// Whether toSingle(v) succeeds: below this magnitude a double rounds to a finite single.
-inline bool fitsSingle(double v) { return std::fabs(v) < 0x1.ffffffp+127; }
-
 // The points of a run handed on together, so that drawing one costs no call.
 struct PointBatch {
     static constexpr int kSize = 512;
@@ -126,7 +116,7 @@ void plotRunWith(Form1& f, const Value& start, const Value& end, const Value& st
     f.x = start;
     const bool up = by >= 0;
     if (!(up ? first <= last : first >= last)) return;
-    checkRunCanEnd(first, last, by);
+    checkLoopCanEnd(first, last, by);
     const auto inRange = [up, last](double x) { return up ? x <= last : x >= last; };
     PointBatch batch;
     double at = first, y = 0;

@@ -38,37 +38,26 @@ void bn(Form1& f, UiPort& ui) {
     f.a = p1 * r2 + p2 * r1 - r2 * (r1 * sum);
     f.b = p1 * s2 + q1 * r2 + p2 * s1 + q2 * r1 - s2 * (r1 * sum) - r2 * (s1 * sum);
     f.c = q1 * s2 + q2 * s1 - sum * s1 * s2;
-    sq(f, ui);
+    const Roots roots = solveOrLinear(f, ui);
 
     const Denominator first{r1, s1}, second{r2, s2};
     const auto fits = [&](const Value& t) { return !first.vanishesAt(t) && !second.vanishesAt(t); };
-    const auto checkOneRoot = [&](const Value& t) {
-        ui.showMessage(fits(t) ? "корень подходит" : "данный корень не подходит");
-    };
-
-    if (f.a == 0) {
-        // The cleared equation is linear: b·x + c = 0.
-        if (f.b != 0) {
-            f.x = -f.c / f.b;
-            ui.offer("x", rootText(f.x));
-            checkOneRoot(f.x);
-        } else if (f.c != 0 || first.vanishesEverywhere() || second.vanishesEverywhere()) {
-            ui.showMessage("нет решения");
-        } else {
-            ui.showMessage("решений бесконечно много");
-        }
-        return;
+    switch (roots.count) {
+        case Roots::Count::None: ui.showMessage("нет решения"); return;
+        case Roots::Count::Every:
+            // The cleared equation is 0 = 0, but a denominator that is 0 for every x allows none.
+            ui.showMessage(first.vanishesEverywhere() || second.vanishesEverywhere() ? "нет решения"
+                                                                                   : "решений бесконечно много");
+            return;
+        case Roots::Count::One:
+            if (roots.unshown) ui.offer("x", rootText(roots.first));  // the root of the linear equation
+            ui.showMessage(fits(roots.first) ? "корень подходит" : "данный корень не подходит");
+            return;
+        case Roots::Count::Two:
+            ui.showMessage(fits(roots.first) ? "первый корень подходит" : "первый корень не подходит");
+            ui.showMessage(fits(roots.second) ? "второй корень подходит" : "второй корень не подходит");
+            return;
     }
-    if (f.d < 0) {
-        ui.showMessage("нет решения");
-        return;
-    }
-    if (f.d == 0) {
-        checkOneRoot(f.x);
-        return;
-    }
-    ui.showMessage(fits(f.x1) ? "первый корень подходит" : "первый корень не подходит");
-    ui.showMessage(fits(f.x2) ? "второй корень подходит" : "второй корень не подходит");
 }
 
 }  // namespace aw

@@ -9,14 +9,6 @@
 
 namespace aw {
 
-// Runs sq on the fields. False when sq refused a zero leading coefficient:
-// d, x, x1 and x2 then still hold an earlier equation's results, which must
-// not be reported as this equation's.
-inline bool solveQuadratic(Form1& f, UiPort& ui) {
-    sq(f, ui);
-    return f.a != 0;
-}
-
 // A root as the window shows roots: two decimals at most.
 inline std::string rootText(const Value& root) { return formatNumber(root, "#0.0#"); }
 

@@ -31,4 +31,34 @@ void sq(Form1& f, UiPort& ui) {
 
 void je(Form1&, UiPort&) {}
 
+bool solveQuadratic(Form1& f, UiPort& ui) {
+    sq(f, ui);
+    return f.a != 0;
+}
+
+Roots solveOrLinear(Form1& f, UiPort& ui) {
+    Roots roots;
+    if (!solveQuadratic(f, ui)) {
+        if (f.b != 0) {
+            f.x = -f.c / f.b;
+            roots.count = Roots::Count::One;
+            roots.first = f.x;
+            roots.unshown = true;
+        } else {
+            roots.count = f.c == 0 ? Roots::Count::Every : Roots::Count::None;
+        }
+        return roots;
+    }
+    if (f.d < 0) return roots;
+    if (f.d == 0) {
+        roots.count = Roots::Count::One;
+        roots.first = f.x;
+        return roots;
+    }
+    roots.count = Roots::Count::Two;
+    roots.first = f.x1;
+    roots.second = f.x2;
+    return roots;
+}
+
 }  // namespace aw

@@ -13,4 +13,25 @@ void sq(Form1& form, UiPort& ui);
 // "квадратное уравнение1": does nothing.
 void je(Form1& form, UiPort& ui);
 
+// For the commands that run sq as a step. sq never changes a, so a = 0 after
+// it is its refusal; d, x, x1 and x2 then still hold an earlier equation's
+// results, which must not be reported as this one's.
+
+// Runs sq; false when it refused a zero leading coefficient.
+bool solveQuadratic(Form1& form, UiPort& ui);
+
+struct Roots {
+    enum class Count { None, One, Two, Every };
+    Count count = Count::None;
+    Value first, second;  // the one root, or the two roots in sq's order
+    // The one root is not the double root sq showed in Label19 (it came from
+    // the linear equation, or a command dropped its partner), so it is offered too.
+    bool unshown = false;
+};
+
+// Runs sq on a, b and c. Where sq refuses a zero leading coefficient the
+// equation is linear, b·x + c = 0, and is solved here; its one root is left in
+// the field x, where sq leaves a double root.
+Roots solveOrLinear(Form1& form, UiPort& ui);
+
 }  // namespace aw

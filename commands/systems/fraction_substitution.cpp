@@ -35,7 +35,7 @@ void fl(Form1& f, UiPort& ui) {
     f.a = k;
     f.b = (k * n) + u;
     f.c = (n * u) - m;
-    const Roots roots = withoutPole(solveBuilt(f, ui), -n);
+    const Roots roots = withoutPole(solveOrLinear(f, ui), -n);
     const auto y = [&](const Value& x) { return (x * k) + u; };
     reportSolutions(ui, roots, {"no solution", "1 solution", "2 solutions", "", "#0.0#", nullptr, nullptr}, y,
                     y);
@@ -48,7 +48,7 @@ void po(Form1& f, UiPort& ui) {
     f.a = (f.a + f.c) + f.b;
     f.b = 0;
     f.c = -d1;
-    const Roots roots = solveBuilt(f, ui);
+    const Roots roots = solveOrLinear(f, ui);
     const auto y = [&](const Value& x) { return x * m; };
     reportSolutions(ui, roots,
                     {"no solution", "1 solution", "2 solutions", nullptr, "#0.0#", "#0.0#", "#0.0#"}, y, y);

@@ -15,7 +15,7 @@ void sd(Form1& f, UiPort& ui) {
     const Value u = readNumber(f.bText.text());
     f.b = f.b - k;
     f.c = f.c - u;
-    const Roots roots = solveBuilt(f, ui);
+    const Roots roots = solveOrLinear(f, ui);
     const auto y = [&](const Value& x) { return x * k + u; };
     reportSolutions(ui, roots, {"no solution", "1 solution", "2 solutions", " ", "#0.0#", "#0.0#", "#0.0#"},
                     y, y);
@@ -29,7 +29,7 @@ void rt(Form1& f, UiPort& ui) {
     f.a = first.a - second.a;
     f.b = first.b - second.b;
     f.c = first.c - second.c;
-    const Roots roots = solveBuilt(f, ui);
+    const Roots roots = solveOrLinear(f, ui);
     reportSolutions(
         ui, roots, {"no solution", "1 solution", "2 solutions", " ", nullptr, nullptr, nullptr},
         [&](const Value& x) { return first.at(x); }, [&](const Value& x) { return second.at(x); });

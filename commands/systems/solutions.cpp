@@ -1,36 +1,9 @@
 #include "commands/systems/solutions.h"
 
-#include "commands/quadratic/solver.h"
 #include "commands/shell/coefficients.h"
 #include "core/number_text.h"
 
 namespace aw {
-
-Roots solveBuilt(Form1& f, UiPort& ui) {
-    sq(f, ui);
-    Roots roots;
-    if (f.a == 0) {  // sq never changes a, so this is its refusal
-        if (f.b != 0) {
-            f.x = -f.c / f.b;
-            roots.count = Roots::Count::One;
-            roots.first = f.x;
-            roots.unshown = true;
-        } else {
-            roots.count = f.c == 0 ? Roots::Count::Every : Roots::Count::None;
-        }
-        return roots;
-    }
-    if (f.d < 0) return roots;
-    if (f.d == 0) {
-        roots.count = Roots::Count::One;
-        roots.first = f.x;
-        return roots;
-    }
-    roots.count = Roots::Count::Two;
-    roots.first = f.x1;
-    roots.second = f.x2;
-    return roots;
-}
 
 Value Trinomial::at(const Value& x) const { return (a * power(x, 2)) + (b * x) + c; }
 

@@ -4,24 +4,11 @@
 
 #include <functional>
 
+#include "commands/quadratic/solver.h"
 #include "core/form1.h"
 #include "ui/ui_port.h"
 
 namespace aw {
-
-struct Roots {
-    enum class Count { None, One, Two, Every };
-    Count count = Count::None;
-    Value first, second;  // the one root, or the two roots in sq's order
-    // The one root is not the double root sq showed in Label19 (it came from
-    // the linear equation, or its partner was dropped), so it is offered too.
-    bool unshown = false;
-};
-
-// Runs sq on a, b and c. Where sq refuses a zero leading coefficient the
-// equation is linear, b·x + c = 0, and is solved here; its one root is left in
-// the field x, where sq leaves a double root.
-Roots solveBuilt(Form1& form, UiPort& ui);
 
 // How a command reports its solutions.
 struct Report {

@@ -11,7 +11,7 @@ void xc(Form1& f, UiPort& ui) {
     f.a = 1;
     f.b = -S;
     f.c = P;
-    const Roots roots = solveBuilt(f, ui);
+    const Roots roots = solveOrLinear(f, ui);
     const auto y = [&](const Value& x) { return S - x; };
     reportSolutions(ui, roots, {"нет решения", "1 решение", "2 решения", "", "#0.0#", "#0.#", "#0.0#"}, y, y);
 }
@@ -23,7 +23,7 @@ void sumHalf(Form1& f, UiPort& ui, const Value& sum, const Value& P) {
     f.a = 1;
     f.b = -sum;
     f.c = P;
-    const Roots roots = solveBuilt(f, ui);
+    const Roots roots = solveOrLinear(f, ui);
     // With P = 0 one root is 0, where P / x is 0 / 0; its partner is the rest of the sum.
     const auto y = [&](const Value& x) { return x == 0 ? sum - x : P / x; };
     const char* one = "Для первого значения корня есть всего одно решение";

@@ -47,7 +47,7 @@ void pointsWithRatio(Form1& f, UiPort& ui, const System& s, const Value& t) {
     f.a = (useFirst ? s.first : s.second).at(t);
     f.b = 0;
     f.c = -(useFirst ? s.d1 : s.d2);
-    const Roots ys = solveBuilt(f, ui);
+    const Roots ys = solveOrLinear(f, ui);
     switch (ys.count) {
         case Roots::Count::None: ui.showMessage("нет решения"); return;
         case Roots::Count::Every: ui.showMessage(kEveryPoint); return;  // not met: the right side is not 0
@@ -112,7 +112,7 @@ void gn(Form1& f, UiPort& ui) {
     f.b = (s.d1 * s.second.b) - (s.d2 * s.first.b);
     f.c = (s.d1 * s.second.c) - (s.d2 * s.first.c);
     const bool lostSquare = f.a == 0;
-    const Roots ratios = solveBuilt(f, ui);
+    const Roots ratios = solveOrLinear(f, ui);
     switch (ratios.count) {
         case Roots::Count::None: ui.showMessage("нет решения"); break;
         case Roots::Count::Every: proportional(ui, s); return;

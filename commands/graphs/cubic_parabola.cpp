@@ -30,7 +30,7 @@ void ax(Form1& f, UiPort& ui) {
         const Cubic g{askK3(ui), Quadratic(f)};
         // The window again, from the cubic at the right end; the pen is still 7.
         const Value p3 = finiteDouble(g(toDouble(f.xRight)));
-        scaleInThirds(f, ui, p3, p3);
+        scaleInParts(f, ui, p3, p3, 3);
         drawRangeAxis(f, ui);
         drawYAxis(ui, p3, p3);
         askAndPlot(f, ui, g);

@@ -24,9 +24,13 @@ void rangeFromRoots(Form1& f, const Value& unit) {
     }
 }
 
-void scaleInThirds(const Form1& f, UiPort& ui, const Value& top, const Value& bottom) {
-    ui.setScale(toDouble(-absolute(f.xLeft)), toDouble(absolute(top) / 3), toDouble(absolute(f.xRight)),
-                toDouble(-absolute(bottom) / 3));
+void scaleInParts(const Form1& f, UiPort& ui, const Value& top, const Value& bottom, int parts) {
+    ui.setScale(toDouble(-absolute(f.xLeft)), toDouble(absolute(top) / parts), toDouble(absolute(f.xRight)),
+                toDouble(-absolute(bottom) / parts));
+}
+
+void scaleOverRange(const Form1& f, UiPort& ui, const Value& p) {
+    ui.setScale(toDouble(f.xLeft), toDouble(absolute(p)), toDouble(f.xRight), toDouble(-absolute(p)));
 }
 
 void drawRangeAxis(const Form1& f, UiPort& ui) { ui.drawLine(toDouble(f.xLeft), 0, toDouble(f.xRight), 0); }
@@ -63,7 +67,7 @@ void vertexDot(const Form1& f, UiPort& ui) {
 Frame frameFromRoots(Form1& f, UiPort& ui) {
     rangeFromRoots(f, unitFromRoots(f));
     const Value p = quadraticAt(f, f.xRight);
-    scaleInThirds(f, ui, p, p);
+    scaleInParts(f, ui, p, p, 3);
     ui.setPenWidth(5);
     drawRangeAxis(f, ui);
     drawYAxis(ui, p, p);
@@ -78,11 +82,9 @@ Frame frameFromVertex(Form1& f, UiPort& ui, const VertexOptions& options) {
     rangeFromVertex(f);
     const Value p = quadraticAt(f, f.xRight), q = quadraticAt(f, f.xLeft);
     switch (options.window) {
-        case O::Window::Thirds: scaleInThirds(f, ui, p, p); break;
-        case O::Window::ThirdsBottomFromQ: scaleInThirds(f, ui, p, q); break;
-        case O::Window::Plain:
-            ui.setScale(toDouble(f.xLeft), toDouble(absolute(p)), toDouble(f.xRight), toDouble(-absolute(p)));
-            break;
+        case O::Window::Thirds: scaleInParts(f, ui, p, p, 3); break;
+        case O::Window::ThirdsBottomFromQ: scaleInParts(f, ui, p, q, 3); break;
+        case O::Window::Plain: scaleOverRange(f, ui, p); break;
     }
     ui.setPenWidth(5);
     drawRangeAxis(f, ui);

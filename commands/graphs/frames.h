@@ -38,8 +38,10 @@ Value unitFromRoots(const Form1& f);
 // The range three units beyond each root: from x2 − 3u to x1 + 3u when
 // x1 > x2, else from x2 + 3u down to x1 − 3u.
 void rangeFromRoots(Form1& f, const Value& unit);
-// The window −|xLeft| … |xRight| across and |top|/3 … −|bottom|/3 high.
-void scaleInThirds(const Form1& f, UiPort& ui, const Value& top, const Value& bottom);
+// The window −|xLeft| … |xRight| across and |top|/parts … −|bottom|/parts high.
+void scaleInParts(const Form1& f, UiPort& ui, const Value& top, const Value& bottom, int parts);
+// The window xLeft … xRight across and |p| … −|p| high.
+void scaleOverRange(const Form1& f, UiPort& ui, const Value& p);
 // The x axis over the range, from (xLeft, 0) to (xRight, 0).
 void drawRangeAxis(const Form1& f, UiPort& ui);
 // The y axis from (0, |top|) down to (0, −|bottom|).

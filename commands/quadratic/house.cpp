@@ -2,18 +2,12 @@
 
 #include "commands/graphs/frames.h"
 #include "commands/quadratic/solver.h"
+#include "commands/shell/coefficients.h"
 #include "core/number_text.h"
 
 namespace aw {
 
 namespace {
-
-// The window −|xLeft| … |xRight| across and |yR|/2 … −|yR|/2 high: halves,
-// where the parabola's frames take thirds.
-void scaleInHalves(const Form1& f, UiPort& ui, const Value& yR) {
-    ui.setScale(toDouble(-absolute(f.xLeft)), toDouble(absolute(yR) / 2), toDouble(absolute(f.xRight)),
-                toDouble(-absolute(yR) / 2));
-}
 
 // The figure's segments, in units of the radius.
 struct Segment {
@@ -41,19 +35,15 @@ void drawHouse(Form1& f, UiPort& ui) {
 
 void Command1(Form1& f, UiPort& ui) {
     ui.clearCanvas();
-    f.a = readNumber(ui.getText(TextBox::Text5));
-    f.b = readNumber(ui.getText(TextBox::Text6));
-    f.c = readNumber(ui.getText(TextBox::Text7));
+    dg(f, ui);  // the coefficients from the text boxes
     sq(f, ui);
     if (f.d > 0) {
         // A tenth of the roots' distance always, where the graph frames take a fifth when it exceeds 1.
         rangeFromRoots(f, absolute(f.x1 - f.x2) / 10);
         const Value yR = quadraticAt(f, f.xRight);
-        scaleInHalves(f, ui, yR);
+        scaleInParts(f, ui, yR, yR, 2);  // halves, where the parabola's frames take thirds
         // For a < 0 this window replaces the first at once: x grows from right to left.
-        if (f.a < 0)
-            ui.setScale(toDouble(f.xLeft), toDouble(absolute(yR)), toDouble(f.xRight),
-                        toDouble(-absolute(yR)));
+        if (f.a < 0) scaleOverRange(f, ui, yR);
         ui.setPenWidth(5);
         drawRangeAxis(f, ui);
         // The y axis runs down to minus the square of |yR|, not to −|yR|.
@@ -64,7 +54,7 @@ void Command1(Form1& f, UiPort& ui) {
     announceVertex(f, ui, 5, Announcement::Number);
     rangeFromVertex(f);
     const Value yR = quadraticAt(f, f.xRight), yL = quadraticAt(f, f.xLeft);
-    scaleInHalves(f, ui, yR);
+    scaleInParts(f, ui, yR, yR, 2);
     ui.setPenWidth(5);
     drawRangeAxis(f, ui);
     // The y axis from yR² down to −yL², where the graph frames take |p| and |q|.

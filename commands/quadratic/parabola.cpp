@@ -11,7 +11,7 @@ void sf(Form1& f, UiPort& ui) {
     if (f.d > 0) {
         rangeFromRoots(f, unitFromRoots(f));
         const Value yR = quadraticAt(f, f.xRight);
-        scaleInThirds(f, ui, yR, yR);
+        scaleInParts(f, ui, yR, yR, 3);
         ui.setPenWidth(5);
         // Unlike the graph frames, the x axis spans the whole window, not only the range.
         ui.drawLine(toDouble(-absolute(f.xLeft)), 0, toDouble(absolute(f.xRight)), 0);

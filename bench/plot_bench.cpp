@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "commands/graphs/frames.h"
+#include "commands/plotting/frames.h"
 #include "ui/replay.h"
 
 namespace aw {

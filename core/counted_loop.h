@@ -29,8 +29,8 @@ inline void checkLoopCanEnd(double first, double last, double by, double maxPass
 // could not end (checkLoopCanEnd) is an arithmetic failure before its first
 // pass, and so is a body that moves the counter where the step cannot move it.
 template <class Body>
-void countedLoop(Value& counter, const Value& start, const Value& end, const Value& step,
-                 Body&& body, double maxPasses = kMaxLoopPasses) {
+void countedLoop(Value& counter, const Value& start, const Value& end, const Value& step, Body&& body,
+                 double maxPasses = kMaxLoopPasses) {
     const Value stepValue = step;
     const double last = toDouble(end);
     const double by = toDouble(stepValue);

@@ -33,10 +33,10 @@ Decimal scanDecimal(std::string_view s) {
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
 
-    std::string mantissa;  // digits and the point, as from_chars reads them
-    long long wholeDigits = 0;      // digits before the point
-    long long firstWhole = -1;      // index among them of the first nonzero one
-    long long firstFraction = -1;   // index after the point of the first nonzero one
+    std::string mantissa;          // digits and the point, as from_chars reads them
+    long long wholeDigits = 0;     // digits before the point
+    long long firstWhole = -1;     // index among them of the first nonzero one
+    long long firstFraction = -1;  // index after the point of the first nonzero one
     long long fractionDigits = 0;
     bool seenPoint = false, seenDigit = false;
     for (; i < s.size(); ++i) {
@@ -97,9 +97,12 @@ Decimal scanDecimal(std::string_view s) {
 
 int digitOf(char c, int base) {
     int d = -1;
-    if (isDigit(c)) d = c - '0';
-    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    if (isDigit(c))
+        d = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
     return d < base ? d : -1;
 }
 
@@ -198,14 +201,8 @@ std::string numberText(const Value& v) {
     return "";
 }
 
-std::string formatNumber(const Value& v, std::string_view pattern) {
-    int decimals = 0;
-    if (pattern == "#0.0#")
-        decimals = 2;
-    else if (pattern == "#0.#")
-        decimals = 1;
-    else
-        throw std::invalid_argument("unknown number pattern");
+std::string formatNumber(const Value& v, Decimals pattern) {
+    const int decimals = pattern == Decimals::OneOrTwo ? 2 : 1;
 
     double n = 0;
     if (v.isText()) {

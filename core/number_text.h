@@ -26,9 +26,14 @@ std::optional<double> textToNumber(std::string_view text);
 // the empty text and a text is given unchanged.
 std::string numberText(const Value& v);
 
-// Formatting by the patterns "#0.0#" and "#0.#". An empty cell counts as 0; a
-// text that is a number is formatted as that number, any other text is given
-// unchanged.
-std::string formatNumber(const Value& v, std::string_view pattern);
+// The two patterns in which roots, ranges and ordinates are shown.
+enum class Decimals {
+    OneOrTwo,   // "#0.0#": one decimal always, the second when it is not 0
+    AtMostOne,  // "#0.#": at most one decimal; a whole number keeps the point
+};
+
+// Formatting by a pattern. An empty cell counts as 0; a text that is a number
+// is formatted as that number, any other text is given unchanged.
+std::string formatNumber(const Value& v, Decimals pattern);
 
 }  // namespace aw

@@ -113,7 +113,6 @@ Operand operand(const Value& v) {
     return {Rank::Integer, 0};
 }
 
-
 // A result of the given kind, widened when it leaves that kind's range.
 Value ofRank(Rank rank, double r) {
     switch (rank) {

@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "ui/canvas.h"
+#include "port/canvas.h"
 
 namespace aw {
 

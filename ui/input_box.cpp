@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "ui/controls.h"
+#include "port/controls.h"
 
 namespace aw {
 
@@ -40,8 +40,8 @@ std::optional<QString> askInBox(QWidget* parent, const QString& prompt, const QS
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect area = screen->geometry();
-        const int left = xPos ? area.left() + *xPos / kTwipsPerPixel
-                              : area.left() + (area.width() - box.width()) / 2;
+        const int left =
+            xPos ? area.left() + *xPos / kTwipsPerPixel : area.left() + (area.width() - box.width()) / 2;
         const int top = yPos ? area.top() + *yPos / kTwipsPerPixel : area.top() + area.height() / 3;
         box.move(left, top);
     }

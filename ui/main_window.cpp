@@ -13,7 +13,7 @@
 #include <QShortcut>
 #include <QStyleOptionButton>
 
-#include "ui/canvas.h"
+#include "port/canvas.h"
 #include "ui/canvas_widget.h"
 #include "ui/input_box.h"
 #include "ui/window_port.h"
@@ -207,9 +207,9 @@ void MainWindow::runControl(const QString& name) {
 }
 
 void MainWindow::saveCanvasAs() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить рисунок"),
-                                                      QStringLiteral("рисунок.png"),
-                                                      QStringLiteral("Рисунок PNG (*.png)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить рисунок"), QStringLiteral("рисунок.png"),
+                                     QStringLiteral("Рисунок PNG (*.png)"));
     if (path.isEmpty()) return;
     if (!canvas().image().save(path, "PNG"))
         showMessageBox(this, QStringLiteral("Не удалось сохранить рисунок в ") + path);

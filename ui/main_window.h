@@ -9,8 +9,8 @@
 #include <QWidget>
 
 #include "core/form1.h"
-#include "ui/command_entry.h"
-#include "ui/controls.h"
+#include "port/command_entry.h"
+#include "port/controls.h"
 
 class QLabel;
 class QLineEdit;

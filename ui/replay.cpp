@@ -106,8 +106,8 @@ void ReplayPort::linePrinted(const std::string& text, PointF at) {
 
 void ReplayPort::dump(const Form1& f) {
     const std::pair<const char*, const Value*> fields[] = {
-        {"a", &f.a},         {"b", &f.b},          {"c", &f.c},         {"d", &f.d},
-        {"x", &f.x},         {"x1", &f.x1},        {"x2", &f.x2},       {"xLeft", &f.xLeft},
+        {"a", &f.a},           {"b", &f.b},         {"c", &f.c},         {"d", &f.d},
+        {"x", &f.x},           {"x1", &f.x1},       {"x2", &f.x2},       {"xLeft", &f.xLeft},
         {"xRight", &f.xRight}, {"aText", &f.aText}, {"bText", &f.bText}, {"cText", &f.cText},
     };
     for (const auto& [fieldName, value] : fields)
@@ -121,8 +121,8 @@ void ReplayPort::dump(const Form1& f) {
     const Scale s = canvas().scale();
     const PointF at = canvas().currentPoint();
     out_ << "canvas scale " << single(s.left) << ' ' << single(s.top) << ' ' << single(s.right) << ' '
-         << single(s.bottom) << " pen " << canvas().penWidth() << " at " << single(at.x) << ' ' << single(at.y)
-         << '\n';
+         << single(s.bottom) << " pen " << canvas().penWidth() << " at " << single(at.x) << ' '
+         << single(at.y) << '\n';
 }
 
 namespace {

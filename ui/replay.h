@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/form1.h"
-#include "ui/canvas_port.h"
-#include "ui/command_entry.h"
+#include "port/canvas_port.h"
+#include "port/command_entry.h"
 
 namespace aw {
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "port/command_entry.h"
 #include "ui/canvas_widget.h"
-#include "ui/command_entry.h"
 #include "ui/input_box.h"
 #include "ui/main_window.h"
 
@@ -35,9 +35,9 @@ void WindowPort::showMessage(const std::string& text) {
 
 std::string WindowPort::ask(const std::string& prompt, const AskOptions& options) {
     Pause pause(window_);
-    const auto answer = askInBox(&window_, QString::fromStdString(prompt),
-                                 QString::fromStdString(options.defaultText.value_or("")), options.xPos,
-                                 options.yPos);
+    const auto answer =
+        askInBox(&window_, QString::fromStdString(prompt),
+                 QString::fromStdString(options.defaultText.value_or("")), options.xPos, options.yPos);
     return answer ? answer->toStdString() : std::string();
 }
 

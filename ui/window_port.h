@@ -2,7 +2,7 @@
 // The port of the window: boxes are real modal boxes, labels and text boxes
 // are the window's widgets, offered values go to the results list.
 
-#include "ui/canvas_port.h"
+#include "port/canvas_port.h"
 
 namespace aw {
 

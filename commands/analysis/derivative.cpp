@@ -8,7 +8,8 @@ namespace aw {
 
 namespace {
 
-constexpr const char* kAbscissaPrompt = "задайте значение абциссы точки для которой будет вычислена производная";
+constexpr const char* kAbscissaPrompt =
+    "задайте значение абциссы точки для которой будет вычислена производная";
 constexpr const char* kSlopeAtAbscissa = "производная данной функции при заданной абциссе =";
 constexpr const char* kNoExtremum = "Точки экстремума данной функции определить нельзя";
 constexpr const char* kTangentFollows = "уравнение касательной к данному графику выглядит так";
@@ -34,7 +35,7 @@ void quadratic(Form1& f, UiPort& ui) {
     ui.showMessage("вами выбрана квадратичная функция");
     ui.setCaption(Label::Label10, "выражение данной функции y = a*x^2+b*x+c ");
     ui.setCaption(Label::Label3, "производная данной функции d(y)/d(x) = 2*a*x + b");
-    input(f, ui);
+    enterCoefficients(f, ui);
     const Value x0 = readNumber(ui.askText(kAbscissaPrompt));
     f.x = x0;
     const Value k = f.b + x0 * (2 * f.a);
@@ -57,7 +58,7 @@ void cubic(Form1& f, UiPort& ui) {
     ui.setCaption(Label::Label10, "выражение данной функции y = a*x^3+b*x^2+c*x+c ");
     ui.setCaption(Label::Label3, "производная данной функции d(y)/d(x) = 3*a*x^2 + 2*b*x + c");
     ui.showMessage("Ниже будет представлены точки экстремума данной функции");
-    input(f, ui);
+    enterCoefficients(f, ui);
     const Value m = readNumber(ui.askText("m =", "1"));
     const Value a = f.a, b = f.b, c = f.c;
     const auto y = [&](const Value& t) { return cubicAt(a, b, c, m, t); };
@@ -81,7 +82,7 @@ void cubic(Form1& f, UiPort& ui) {
 
 }  // namespace
 
-void nm(Form1& f, UiPort& ui) {
+void computeDerivative(Form1& f, UiPort& ui) {
     const Value n = readNumber(ui.askText("введите самую высокую степень многочлена от 1 до 3", "1"));
     if (n == 1) linear(f, ui);
     if (n == 2) quadratic(f, ui);

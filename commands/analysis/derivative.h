@@ -2,10 +2,10 @@
 // Derivative, extremum and tangent of a polynomial of degree 1 to 3.
 
 #include "core/form1.h"
-#include "ui/ui_port.h"
+#include "port/ui_port.h"
 
 namespace aw {
 
-void nm(Form1& form, UiPort& ui);
+void computeDerivative(Form1& form, UiPort& ui);
 
 }  // namespace aw

@@ -5,7 +5,7 @@
 namespace aw {
 
 // y = k·x + u: evenness and oddness at one point, monotony between two.
-void fv(Form1& f, UiPort& ui) {
+void analyseFunctionProperties(Form1& f, UiPort& ui) {
     const Value n = readNumber(ui.askText("введите функцию"));
     Value k, u;  // read as 0 when they are not asked
     if (n == 0) {

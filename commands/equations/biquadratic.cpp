@@ -16,8 +16,8 @@ Value realCubeRoot(const Value& t) { return Value(std::cbrt(toDouble(t))); }
 }  // namespace
 
 // a·x⁴ + b·x² + c = 0 through t = x²: each positive root t gives ±√t.
-void aq(Form1& f, UiPort& ui) {
-    input(f, ui);
+void solveBiquadraticEquation(Form1& f, UiPort& ui) {
+    enterCoefficients(f, ui);
     if (!solveQuadratic(f, ui)) return;
     if (f.d < 0) {
         ui.showMessage("нет решения");
@@ -58,8 +58,8 @@ void aq(Form1& f, UiPort& ui) {
 }
 
 // a·x⁶ + b·x³ + c = 0 through t = x³: each root t gives the real cube root.
-void cv(Form1& f, UiPort& ui) {
-    input(f, ui);
+void solveSexticEquation(Form1& f, UiPort& ui) {
+    enterCoefficients(f, ui);
     if (!solveQuadratic(f, ui)) return;
     if (f.d < 0) {
         ui.setCaption(Label::Label15, "нет дйствительных корней");

@@ -2,11 +2,11 @@
 // Biquadratic and sixth-degree equations, solved through a quadratic in t.
 
 #include "core/form1.h"
-#include "ui/ui_port.h"
+#include "port/ui_port.h"
 
 namespace aw {
 
-void aq(Form1& form, UiPort& ui);
-void cv(Form1& form, UiPort& ui);
+void solveBiquadraticEquation(Form1& form, UiPort& ui);
+void solveSexticEquation(Form1& form, UiPort& ui);
 
 }  // namespace aw

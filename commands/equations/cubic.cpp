@@ -8,12 +8,12 @@ namespace aw {
 
 // a·x³ + b·x² + c·x + e = 0: a root t, named by the user as a divisor of e,
 // is checked by substitution and divided out; the quotient is a quadratic.
-void mz(Form1& f, UiPort& ui) {
-    input(f, ui);
+void solveCubicEquation(Form1& f, UiPort& ui) {
+    enterCoefficients(f, ui);
     const Value e = readNumber(ui.askText("e =", "1"));
     if (e == 0) {
         ui.setCaption(Label::Label21, "x3 =0");
-        sq(f, ui);
+        solveQuadraticEquation(f, ui);
         return;
     }
     const Value t = readNumber(ui.askText("введите делитель числа e"));
@@ -30,7 +30,7 @@ void mz(Form1& f, UiPort& ui) {
     ui.setText(TextBox::Text5, numberText(f.a));
     ui.setText(TextBox::Text6, numberText(q1));
     ui.setText(TextBox::Text7, numberText(q0));
-    sq(f, ui);
+    solveQuadraticEquation(f, ui);
 }
 
 }  // namespace aw

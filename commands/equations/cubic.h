@@ -2,10 +2,10 @@
 // The cubic equation solved from a divisor of its free term.
 
 #include "core/form1.h"
-#include "ui/ui_port.h"
+#include "port/ui_port.h"
 
 namespace aw {
 
-void mz(Form1& form, UiPort& ui);
+void solveCubicEquation(Form1& form, UiPort& ui);
 
 }  // namespace aw

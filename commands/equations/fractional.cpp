@@ -22,7 +22,7 @@ struct Denominator {
 // (p1·x + q1)/(r1·x + s1) + (p2·x + q2)/(r2·x + s2) = S, multiplied by both
 // denominators into a·x² + b·x + c = 0; a root fits when it leaves both
 // denominators non-zero.
-void bn(Form1& f, UiPort& ui) {
+void solveFractionalEquation(Form1& f, UiPort& ui) {
     const Value p1 = askNumberOr1(ui, "введите коэффицент при x в числителе первой дроби");
     const Value q1 = askNumber(ui, "введите свободный член в числителе первой дроби");
     const Value r1 = askNumberOr1(ui, "введите коэффицент при x в знаменателе первой дроби");
@@ -46,8 +46,9 @@ void bn(Form1& f, UiPort& ui) {
         case Roots::Count::None: ui.showMessage("нет решения"); return;
         case Roots::Count::Every:
             // The cleared equation is 0 = 0, but a denominator that is 0 for every x allows none.
-            ui.showMessage(first.vanishesEverywhere() || second.vanishesEverywhere() ? "нет решения"
-                                                                                   : "решений бесконечно много");
+            ui.showMessage(first.vanishesEverywhere() || second.vanishesEverywhere()
+                               ? "нет решения"
+                               : "решений бесконечно много");
             return;
         case Roots::Count::One:
             if (roots.unshown) ui.offer("x", rootText(roots.first));  // the root of the linear equation

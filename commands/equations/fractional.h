@@ -2,10 +2,10 @@
 // The sum of two linear fractions equal to a number.
 
 #include "core/form1.h"
-#include "ui/ui_port.h"
+#include "port/ui_port.h"
 
 namespace aw {
 
-void bn(Form1& form, UiPort& ui);
+void solveFractionalEquation(Form1& form, UiPort& ui);
 
 }  // namespace aw

@@ -44,20 +44,24 @@ void substitute(Form1& f, UiPort& ui, Value z, const Substitution& s) {
     ui.setText(s.secondBox, rootText(f.x2));
 }
 
-const Substitution kOnlyZ = {Label::Label16, "d1 =", "no roots for the first subsitution",
-                             "1 root for the subsitution", "2 roots for the subsitution",
-                             TextBox::Text8, TextBox::Text9};
-const Substitution kFirstZ = {Label::Label16, "d1 =", "no real roots", "1 root", "2 roots",
-                              TextBox::Text8, TextBox::Text9};
-const Substitution kSecondZ = {Label::Label21, "d2 =", "нет корней", "1 корень двойной кратности", "2 корня",
-                               TextBox::Text10, TextBox::Text11};
+const Substitution kOnlyZ = {Label::Label16,
+                             "d1 =",
+                             "no roots for the first subsitution",
+                             "1 root for the subsitution",
+                             "2 roots for the subsitution",
+                             TextBox::Text8,
+                             TextBox::Text9};
+const Substitution kFirstZ = {Label::Label16, "d1 =",         "no real roots", "1 root",
+                              "2 roots",      TextBox::Text8, TextBox::Text9};
+const Substitution kSecondZ = {Label::Label21, "d2 =",          "нет корней",   "1 корень двойной кратности",
+                               "2 корня",      TextBox::Text10, TextBox::Text11};
 
 }  // namespace
 
 // a·x⁴ + b·x³ + c·x² + b·x + a = 0: divided by x², z = x + 1/x gives
 // a·z² + b·z + (c − 2a) = 0, and each root z its own equation in x.
-void ml(Form1& f, UiPort& ui) {
-    input(f, ui);
+void solveReciprocalQuartic(Form1& f, UiPort& ui) {
+    enterCoefficients(f, ui);
     f.c = f.c - 2 * f.a;
     if (!solveQuadratic(f, ui)) return;
     ui.setCaption(Label::Label15, "дискриминант уравнения после замены =" + numberText(f.d));

@@ -2,10 +2,10 @@
 // The reciprocal equation of the fourth degree, solved by two substitutions.
 
 #include "core/form1.h"
-#include "ui/ui_port.h"
+#include "port/ui_port.h"
 
 namespace aw {
 
-void ml(Form1& form, UiPort& ui);
+void solveReciprocalQuartic(Form1& form, UiPort& ui);
 
 }  // namespace aw

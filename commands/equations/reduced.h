@@ -10,7 +10,7 @@
 namespace aw {
 
 // A root as the window shows roots: two decimals at most.
-inline std::string rootText(const Value& root) { return formatNumber(root, "#0.0#"); }
+inline std::string rootText(const Value& root) { return formatNumber(root, Decimals::OneOrTwo); }
 
 // ((a·t³ + b·t²) + c·t) + e. The cube is a power, rounded once, so that a
 // whole-number root of a whole-number cubic gives exactly 0.

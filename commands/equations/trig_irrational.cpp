@@ -21,16 +21,16 @@ bool fitsUnderRoot(const Value& a, const Value& b, const Value& c, const Value& 
     const Value linear = b * t;
     const Value target = m * m;
     const double off = std::fabs(toDouble((square + linear + c) - target));
-    const double size = std::max({std::fabs(toDouble(square)), std::fabs(toDouble(linear)),
-                                  std::fabs(toDouble(c)), toDouble(target)});
+    const double size = std::max(
+        {std::fabs(toDouble(square)), std::fabs(toDouble(linear)), std::fabs(toDouble(c)), toDouble(target)});
     return off <= 1e-9 * size;
 }
 
 }  // namespace
 
 // a·t² + b·t + c = 0 with t an angle in radians: the sine of each root.
-void es(Form1& f, UiPort& ui) {
-    input(f, ui);
+void solveTrigonometricEquation(Form1& f, UiPort& ui) {
+    enterCoefficients(f, ui);
     if (!solveQuadratic(f, ui)) return;
     if (f.d < 0) {
         ui.showMessage("нет действительных корней");
@@ -51,8 +51,8 @@ void es(Form1& f, UiPort& ui) {
 
 // √(a·x² + b·x + c) = m, squared into a·x² + b·x + (c − m²) = 0; the roots of
 // the square are then checked against the equation as entered.
-void af(Form1& f, UiPort& ui) {
-    input(f, ui);
+void solveIrrationalEquation(Form1& f, UiPort& ui) {
+    enterCoefficients(f, ui);
     const Value m = readNumber(ui.askText("значение выражен под корнем =", "1"));
     const Value entered = f.c;
     f.c = f.c - m * m;

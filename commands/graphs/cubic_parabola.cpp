@@ -1,6 +1,6 @@
 #include "commands/graphs/cubic_parabola.h"
 
-#include "commands/graphs/frames.h"
+#include "commands/plotting/frames.h"
 #include "commands/quadratic/solver.h"
 
 namespace aw {
@@ -23,8 +23,8 @@ void askAndPlot(Form1& f, UiPort& ui, const Cubic& g) {
 
 }  // namespace
 
-void ax(Form1& f, UiPort& ui) {
-    sq(f, ui);
+void plotCubicParabola(Form1& f, UiPort& ui) {
+    solveQuadraticEquation(f, ui);
     if (f.d > 0) {
         frameFromRoots(f, ui);
         const Cubic g{askK3(ui), Quadratic(f)};

@@ -1,6 +1,6 @@
 #include "commands/graphs/hyperbola.h"
 
-#include "commands/graphs/frames.h"
+#include "commands/plotting/frames.h"
 #include "commands/quadratic/solver.h"
 #include "core/number_text.h"
 
@@ -30,9 +30,9 @@ void bothSides(Form1& f, UiPort& ui, double k, const Value& s, bool skipZeroOnLe
 
 }  // namespace
 
-void tp(Form1& f, UiPort& ui) {
+void plotHyperbola(Form1& f, UiPort& ui) {
     const double k = readNumber(ui.askText("числитель дроби =", "1"));
-    sq(f, ui);
+    solveQuadraticEquation(f, ui);
     if (f.d > 0) {
         frameFromRoots(f, ui);
         ui.setPenWidth(5);

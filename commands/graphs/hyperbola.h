@@ -2,10 +2,10 @@
 // The hyperbola y = k / x.
 
 #include "core/form1.h"
-#include "ui/ui_port.h"
+#include "port/ui_port.h"
 
 namespace aw {
 
-void tp(Form1& form, UiPort& ui);
+void plotHyperbola(Form1& form, UiPort& ui);
 
 }  // namespace aw

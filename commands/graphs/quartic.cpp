@@ -1,6 +1,6 @@
 #include "commands/graphs/quartic.h"
 
-#include "commands/graphs/frames.h"
+#include "commands/plotting/frames.h"
 #include "commands/quadratic/solver.h"
 
 namespace aw {
@@ -26,8 +26,8 @@ void askAndPlot(Form1& f, UiPort& ui) {
 
 }  // namespace
 
-void pi(Form1& f, UiPort& ui) {
-    sq(f, ui);
+void plotQuartic(Form1& f, UiPort& ui) {
+    solveQuadraticEquation(f, ui);
     if (f.d > 0) {
         frameFromRoots(f, ui);
         askAndPlot(f, ui);

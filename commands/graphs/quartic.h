@@ -2,10 +2,10 @@
 // The fourth-degree function, whole or its leading term alone.
 
 #include "core/form1.h"
-#include "ui/ui_port.h"
+#include "port/ui_port.h"
 
 namespace aw {
 
-void pi(Form1& form, UiPort& ui);
+void plotQuartic(Form1& form, UiPort& ui);
 
 }  // namespace aw

@@ -1,6 +1,6 @@
 #include "commands/graphs/radicals.h"
 
-#include "commands/graphs/frames.h"
+#include "commands/plotting/frames.h"
 #include "commands/quadratic/solver.h"
 
 namespace aw {
@@ -22,8 +22,8 @@ void askAndPlot(Form1& f, UiPort& ui) {
 
 }  // namespace
 
-void ag(Form1& f, UiPort& ui) {
-    sq(f, ui);
+void plotRadicalFunction(Form1& f, UiPort& ui) {
+    solveQuadraticEquation(f, ui);
     if (f.d > 0) {
         frameFromRoots(f, ui);
     } else {

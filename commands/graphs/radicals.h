@@ -2,10 +2,10 @@
 // The function with radicals, y = a·x + b·√x + c or y = √x.
 
 #include "core/form1.h"
-#include "ui/ui_port.h"
+#include "port/ui_port.h"
 
 namespace aw {
 
-void ag(Form1& form, UiPort& ui);
+void plotRadicalFunction(Form1& form, UiPort& ui);
 
 }  // namespace aw

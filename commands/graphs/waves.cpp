@@ -1,6 +1,6 @@
 #include "commands/graphs/waves.h"
 
-#include "commands/graphs/frames.h"
+#include "commands/plotting/frames.h"
 #include "commands/quadratic/solver.h"
 
 namespace aw {
@@ -10,7 +10,7 @@ namespace {
 // y = A·wave(x) + B over the range of the frame, the coefficients asked for
 // once the axes are drawn.
 void plotWave(Form1& f, UiPort& ui, const char* prompt, double (*wave)(double)) {
-    sq(f, ui);
+    solveQuadraticEquation(f, ui);
     if (f.d > 0)
         frameFromRoots(f, ui);
     else
@@ -24,11 +24,11 @@ void plotWave(Form1& f, UiPort& ui, const char* prompt, double (*wave)(double)) 
 
 }  // namespace
 
-void cd(Form1& f, UiPort& ui) {
+void plotSine(Form1& f, UiPort& ui) {
     plotWave(f, ui, "введите коэффицент для синуса угла", [](double x) { return std::sin(x); });
 }
 
-void ce(Form1& f, UiPort& ui) {
+void plotCosine(Form1& f, UiPort& ui) {
     plotWave(f, ui, "введите коэффицент для косинуса угла", [](double x) { return std::cos(x); });
 }
 

@@ -9,7 +9,7 @@ const bool kBoth[] = {true, false};
 
 }  // namespace
 
-void nv(Form1&, UiPort& ui) {
+void solveLogicPuzzle(Form1&, UiPort& ui) {
     for (const Value D : kBoth)                    // Даша
         for (const Value E : kBoth)                // Евгений
             for (const Value V : kBoth)            // Вера
@@ -29,7 +29,7 @@ void nv(Form1&, UiPort& ui) {
                     }
 }
 
-void Command4(Form1&, UiPort& ui) {
+void solveOlympiadPuzzle(Form1&, UiPort& ui) {
     for (const Value alexey : kBoth)
         for (const Value boris : kBoth)
             for (const Value viktor : kBoth)

@@ -5,7 +5,7 @@
 
 namespace aw {
 
-void mp(Form1& f, UiPort& ui) {
+void checkTriangleInequality(Form1& f, UiPort& ui) {
     f.a = readNumber(ui.askText("задайте значение первой стороны"));
     f.b = readNumber(ui.askText("задайте значение второй стороны"));
     f.c = readNumber(ui.askText("задайте значение третьей стороны"));
@@ -26,7 +26,7 @@ namespace {
 constexpr double kMaxTerms = 1e6;
 }  // namespace
 
-void ft(Form1& f, UiPort& ui) {
+void printGoldenSectionSequence(Form1& f, UiPort& ui) {
     ui.clearCanvas();
     const Value s = readNumber(ui.askText("введите основание последовательности"));
     f.a = squareRoot(s);

@@ -1,6 +1,6 @@
 #include "commands/quadratic/house.h"
 
-#include "commands/graphs/frames.h"
+#include "commands/plotting/frames.h"
 #include "commands/quadratic/solver.h"
 #include "commands/shell/coefficients.h"
 #include "core/number_text.h"
@@ -22,7 +22,7 @@ constexpr Segment kHouse[] = {
 
 // A circle of radius r about the origin, a diamond, a square front, a box in
 // oblique projection and a pyramid roof, in the pen width in force.
-void drawHouse(Form1& f, UiPort& ui) {
+void drawFigure(Form1& f, UiPort& ui) {
     f.xVertex = toSingle(readNumber(ui.askText("введите радиус окружности")));
     const double r = f.xVertex;
     ui.drawCircle(0, 0, r);
@@ -33,10 +33,10 @@ void drawHouse(Form1& f, UiPort& ui) {
 
 }  // namespace
 
-void Command1(Form1& f, UiPort& ui) {
+void drawHouse(Form1& f, UiPort& ui) {
     ui.clearCanvas();
-    dg(f, ui);  // the coefficients from the text boxes
-    sq(f, ui);
+    readCoefficientBoxes(f, ui);  // the coefficients from the text boxes
+    solveQuadraticEquation(f, ui);
     if (f.d > 0) {
         // A tenth of the roots' distance always, where the graph frames take a fifth when it exceeds 1.
         rangeFromRoots(f, absolute(f.x1 - f.x2) / 10);
@@ -48,7 +48,7 @@ void Command1(Form1& f, UiPort& ui) {
         drawRangeAxis(f, ui);
         // The y axis runs down to minus the square of |yR|, not to −|yR|.
         ui.drawLine(0, toDouble(absolute(yR)), 0, toDouble(-(yR * yR)));
-        drawHouse(f, ui);
+        drawFigure(f, ui);
         return;
     }
     announceVertex(f, ui, 5, Announcement::Number);
@@ -61,7 +61,7 @@ void Command1(Form1& f, UiPort& ui) {
     ui.drawLine(0, toDouble(yR * yR), 0, toDouble(-(yL * yL)));
     vertexDot(f, ui);
     if (f.d == 0) ui.plotPoint(toDouble(f.x), 0);
-    drawHouse(f, ui);
+    drawFigure(f, ui);
 }
 
 }  // namespace aw

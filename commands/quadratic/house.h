@@ -2,10 +2,10 @@
 // The house figure, drawn in a parabola's frame from the coefficient boxes.
 
 #include "core/form1.h"
-#include "ui/ui_port.h"
+#include "port/ui_port.h"
 
 namespace aw {
 
-void Command1(Form1& form, UiPort& ui);
+void drawHouse(Form1& form, UiPort& ui);
 
 }  // namespace aw

@@ -19,8 +19,8 @@ struct Marks {
     void mark(const Value& at) { ui.plotPoint(toDouble(at), 0, paletteColor(14)); }
     void mark(float at) { ui.plotPoint(at, 0, paletteColor(14)); }
     void range() {
-        ui.setText(TextBox::Text11, formatNumber(f.xLeft, "#0.0#"));
-        ui.setText(TextBox::Text12, formatNumber(f.xRight, "#0.0#"));
+        ui.setText(TextBox::Text11, formatNumber(f.xLeft, Decimals::OneOrTwo));
+        ui.setText(TextBox::Text12, formatNumber(f.xRight, Decimals::OneOrTwo));
     }
     void roots() {
         mark(f.x1);
@@ -46,8 +46,8 @@ struct Marks {
 
 }  // namespace
 
-void sw(Form1& f, UiPort& ui) {
-    sf(f, ui);
+void solveQuadraticInequality(Form1& f, UiPort& ui) {
+    plotParabola(f, ui);
     const Value s = ui.askText("input the sign of the inequality");
     const bool up = f.a > 0, down = f.a < 0;
     const bool greater = s == ">", less = s == "<";

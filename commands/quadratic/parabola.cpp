@@ -1,13 +1,13 @@
 #include "commands/quadratic/parabola.h"
 
-#include "commands/graphs/frames.h"
+#include "commands/plotting/frames.h"
 #include "commands/quadratic/solver.h"
 #include "core/number_text.h"
 
 namespace aw {
 
-void sf(Form1& f, UiPort& ui) {
-    sq(f, ui);
+void plotParabola(Form1& f, UiPort& ui) {
+    solveQuadraticEquation(f, ui);
     if (f.d > 0) {
         rangeFromRoots(f, unitFromRoots(f));
         const Value yR = quadraticAt(f, f.xRight);
@@ -26,7 +26,7 @@ void sf(Form1& f, UiPort& ui) {
     // with no real root, whatever x held) written there and kept in xVertex.
     if (f.d == 0) ui.plotPoint(toDouble(f.x), 0);
     f.xVertex = toSingle(f.x);
-    ui.printLine(formatNumber(Value(f.xVertex), "#0.0#"));
+    ui.printLine(formatNumber(Value(f.xVertex), Decimals::OneOrTwo));
     ui.setPenWidth(5);
     // The range runs upward here, so the step is never negated.
     plotRun(f, ui, f.xLeft, f.xRight, 0.0005, Quadratic(f));

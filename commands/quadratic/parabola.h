@@ -2,10 +2,10 @@
 // The parabola plot: the graph of y = a·x² + b·x + c in a frame taken from its roots or vertex.
 
 #include "core/form1.h"
-#include "ui/ui_port.h"
+#include "port/ui_port.h"
 
 namespace aw {
 
-void sf(Form1& form, UiPort& ui);
+void plotParabola(Form1& form, UiPort& ui);
 
 }  // namespace aw

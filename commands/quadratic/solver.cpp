@@ -4,7 +4,7 @@
 
 namespace aw {
 
-void sq(Form1& f, UiPort& ui) {
+void solveQuadraticEquation(Form1& f, UiPort& ui) {
     if (f.a == 0) {
         ui.setCaption(Label::Label15, "нуль не может быть первым коэффицентом уравнения");
         return;
@@ -25,14 +25,14 @@ void sq(Form1& f, UiPort& ui) {
     const Value t = 2 * f.a;
     f.x1 = (-f.b + squareRoot(f.d)) / t;
     f.x2 = (-f.b - squareRoot(f.d)) / t;
-    ui.setCaption(Label::Label19, "x1 =" + formatNumber(f.x1, "#0.0#"));
-    ui.setCaption(Label::Label20, "x2 =" + formatNumber(f.x2, "#0.0#"));
+    ui.setCaption(Label::Label19, "x1 =" + formatNumber(f.x1, Decimals::OneOrTwo));
+    ui.setCaption(Label::Label20, "x2 =" + formatNumber(f.x2, Decimals::OneOrTwo));
 }
 
-void je(Form1&, UiPort&) {}
+void emptyQuadraticEntry(Form1&, UiPort&) {}
 
 bool solveQuadratic(Form1& f, UiPort& ui) {
-    sq(f, ui);
+    solveQuadraticEquation(f, ui);
     return f.a != 0;
 }
 

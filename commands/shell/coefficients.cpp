@@ -4,7 +4,7 @@
 
 namespace aw {
 
-void input(Form1& f, UiPort& ui) {
+void enterCoefficients(Form1& f, UiPort& ui) {
     f.aText = ui.askText("a =", "1");
     f.a = readNumber(f.aText.text());
     f.bText = ui.askText("b =", "1");
@@ -16,7 +16,7 @@ void input(Form1& f, UiPort& ui) {
     ui.setText(TextBox::Text7, numberText(f.c));
 }
 
-void dg(Form1& f, UiPort& ui) {
+void readCoefficientBoxes(Form1& f, UiPort& ui) {
     f.a = readNumber(ui.getText(TextBox::Text5));
     f.b = readNumber(ui.getText(TextBox::Text6));
     f.c = readNumber(ui.getText(TextBox::Text7));

@@ -19,11 +19,11 @@ void printAll(UiPort& ui, std::initializer_list<const char*> lines) {
 
 }  // namespace
 
-void Command5(Form1&, UiPort& ui) { ui.clearCanvas(); }
+void clearScreen(Form1&, UiPort& ui) { ui.clearCanvas(); }
 
-void inst1(Form1&, UiPort& ui) {
-    showAll(ui, {"Все продцедуры данной программы делятся на две категории", "Одни решают задачи вычислительные",
-                 "Их список вы сейчас увидите на экране"});
+void showInstructions(Form1&, UiPort& ui) {
+    showAll(ui, {"Все продцедуры данной программы делятся на две категории",
+                 "Одни решают задачи вычислительные", "Их список вы сейчас увидите на экране"});
     printAll(ui, {
                      "Квадратное уравнение",
                      "Решение системы двух квдратных уравнений",
@@ -63,7 +63,7 @@ void inst1(Form1&, UiPort& ui) {
     ui.clearCanvas();
 }
 
-void Picture1Click(Form1& f, UiPort& ui) {
+void markAxisOnClick(Form1& f, UiPort& ui) {
     countedLoop(
         f.x, f.xLeft, f.xRight, 1,
         [&] {

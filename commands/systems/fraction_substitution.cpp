@@ -24,7 +24,7 @@ Roots withoutPole(Roots roots, const Value& pole) {
 
 }  // namespace
 
-void fl(Form1& f, UiPort& ui) {
+void solveFractionLinearSystem(Form1& f, UiPort& ui) {
     const AskOptions leftEdge{std::nullopt, 1, std::nullopt};
     const Value m = readNumber(ui.askText("input the numerator of the fraction", leftEdge));
     const Value n = readNumber(ui.askText("input the number added to the denominator ", leftEdge));
@@ -37,12 +37,14 @@ void fl(Form1& f, UiPort& ui) {
     f.c = (n * u) - m;
     const Roots roots = withoutPole(solveOrLinear(f, ui), -n);
     const auto y = [&](const Value& x) { return (x * k) + u; };
-    reportSolutions(ui, roots, {"no solution", "1 solution", "2 solutions", "", "#0.0#", nullptr, nullptr}, y,
-                    y);
+    reportSolutions(
+        ui, roots,
+        {"no solution", "1 solution", "2 solutions", "", Decimals::OneOrTwo, std::nullopt, std::nullopt}, y,
+        y);
 }
 
-void po(Form1& f, UiPort& ui) {
-    input(f, ui);
+void solveSubstitutionSystem(Form1& f, UiPort& ui) {
+    enterCoefficients(f, ui);
     const Value d1 = readNumber(ui.askText("d1 ="));
     const Value m = readNumber(ui.askText("the coefficient of the second equation  =", "1"));
     f.a = (f.a + f.c) + f.b;
@@ -51,7 +53,9 @@ void po(Form1& f, UiPort& ui) {
     const Roots roots = solveOrLinear(f, ui);
     const auto y = [&](const Value& x) { return x * m; };
     reportSolutions(ui, roots,
-                    {"no solution", "1 solution", "2 solutions", nullptr, "#0.0#", "#0.0#", "#0.0#"}, y, y);
+                    {"no solution", "1 solution", "2 solutions", nullptr, Decimals::OneOrTwo,
+                     Decimals::OneOrTwo, Decimals::OneOrTwo},
+                    y, y);
 }
 
 }  // namespace aw

@@ -2,11 +2,11 @@
 // A fraction with a line; the substitution system.
 
 #include "core/form1.h"
-#include "ui/ui_port.h"
+#include "port/ui_port.h"
 
 namespace aw {
 
-void fl(Form1& form, UiPort& ui);
-void po(Form1& form, UiPort& ui);
+void solveFractionLinearSystem(Form1& form, UiPort& ui);
+void solveSubstitutionSystem(Form1& form, UiPort& ui);
 
 }  // namespace aw

@@ -6,8 +6,8 @@
 
 namespace aw {
 
-void sd(Form1& f, UiPort& ui) {
-    input(f, ui);
+void solveQuadraticLinearSystem(Form1& f, UiPort& ui) {
+    enterCoefficients(f, ui);
     ui.showMessage("coefficients for the first equation are accepted");
     f.aText = ui.askText("введите k", "1");
     const Value k = readNumber(f.aText.text());
@@ -17,11 +17,13 @@ void sd(Form1& f, UiPort& ui) {
     f.c = f.c - u;
     const Roots roots = solveOrLinear(f, ui);
     const auto y = [&](const Value& x) { return x * k + u; };
-    reportSolutions(ui, roots, {"no solution", "1 solution", "2 solutions", " ", "#0.0#", "#0.0#", "#0.0#"},
+    reportSolutions(ui, roots,
+                    {"no solution", "1 solution", "2 solutions", " ", Decimals::OneOrTwo, Decimals::OneOrTwo,
+                     Decimals::OneOrTwo},
                     y, y);
 }
 
-void rt(Form1& f, UiPort& ui) {
+void solveTwoQuadraticsSystem(Form1& f, UiPort& ui) {
     const Trinomial first = enterTrinomial(f, ui);
     ui.showMessage("coefficients for the first equation are accepted");
     const Trinomial second = enterTrinomial(f, ui);
@@ -31,7 +33,8 @@ void rt(Form1& f, UiPort& ui) {
     f.c = first.c - second.c;
     const Roots roots = solveOrLinear(f, ui);
     reportSolutions(
-        ui, roots, {"no solution", "1 solution", "2 solutions", " ", nullptr, nullptr, nullptr},
+        ui, roots,
+        {"no solution", "1 solution", "2 solutions", " ", std::nullopt, std::nullopt, std::nullopt},
         [&](const Value& x) { return first.at(x); }, [&](const Value& x) { return second.at(x); });
 }
 

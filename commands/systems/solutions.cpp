@@ -8,15 +8,15 @@ namespace aw {
 Value Trinomial::at(const Value& x) const { return (a * power(x, 2)) + (b * x) + c; }
 
 Trinomial enterTrinomial(Form1& f, UiPort& ui) {
-    input(f, ui);
+    enterCoefficients(f, ui);
     const auto retyped = [](const Value& v) { return Value(readNumber(numberText(v))); };
     return {retyped(f.a), retyped(f.b), retyped(f.c)};
 }
 
 namespace {
 
-std::string shown(const Value& v, const char* pattern) {
-    return pattern ? formatNumber(v, pattern) : numberText(v);
+std::string shown(const Value& v, std::optional<Decimals> pattern) {
+    return pattern ? formatNumber(v, *pattern) : numberText(v);
 }
 
 }  // namespace
@@ -34,8 +34,9 @@ void reportSolutions(UiPort& ui, const Roots& roots, const Report& report, const
             ui.showMessage(report.one);
             const Value y = first(roots.first);
             if (report.gap)
-                ui.setCaption(Label::Label17, std::string("y =") + report.gap + formatNumber(y, "#0.0#"));
-            if (roots.unshown) ui.offer("x", formatNumber(roots.first, "#0.0#"));
+                ui.setCaption(Label::Label17,
+                              std::string("y =") + report.gap + formatNumber(y, Decimals::OneOrTwo));
+            if (roots.unshown) ui.offer("x", formatNumber(roots.first, Decimals::OneOrTwo));
             ui.offer("y", shown(y, report.offerOne));
             return;
         }
@@ -44,8 +45,10 @@ void reportSolutions(UiPort& ui, const Roots& roots, const Report& report, const
             const Value y1 = first(roots.first);
             const Value y2 = second(roots.second);
             if (report.gap) {
-                ui.setCaption(Label::Label17, std::string("y1 =") + report.gap + formatNumber(y1, "#0.0#"));
-                ui.setCaption(Label::Label18, std::string("y2 =") + report.gap + formatNumber(y2, "#0.0#"));
+                ui.setCaption(Label::Label17,
+                              std::string("y1 =") + report.gap + formatNumber(y1, Decimals::OneOrTwo));
+                ui.setCaption(Label::Label18,
+                              std::string("y2 =") + report.gap + formatNumber(y2, Decimals::OneOrTwo));
             }
             ui.offer("y1", shown(y1, report.offerFirst));
             ui.offer("y2", shown(y2, report.offerSecond));

@@ -3,10 +3,12 @@
 // the fields a, b and c, and reporting its solutions with their ordinates.
 
 #include <functional>
+#include <optional>
 
 #include "commands/quadratic/solver.h"
 #include "core/form1.h"
-#include "ui/ui_port.h"
+#include "core/number_text.h"
+#include "port/ui_port.h"
 
 namespace aw {
 
@@ -19,10 +21,10 @@ struct Report {
     // command that writes no label.
     const char* gap;
     // The pattern each ordinate is offered in (the one ordinate, then the first
-    // and the second of two); nullptr offers it as numberText writes it.
-    const char* offerOne;
-    const char* offerFirst;
-    const char* offerSecond;
+    // and the second of two); none offers it as numberText writes it.
+    std::optional<Decimals> offerOne;
+    std::optional<Decimals> offerFirst;
+    std::optional<Decimals> offerSecond;
 };
 
 // Three coefficients a, b, c taken from the coefficient entry.

@@ -5,7 +5,7 @@
 
 namespace aw {
 
-void xc(Form1& f, UiPort& ui) {
+void solveSumProductSystem(Form1& f, UiPort& ui) {
     const Value S = readNumber(ui.askText("введите значение суммы неизвестных"));
     const Value P = readNumber(ui.askText("введите значение произведения неизвестных"));
     f.a = 1;
@@ -13,7 +13,10 @@ void xc(Form1& f, UiPort& ui) {
     f.c = P;
     const Roots roots = solveOrLinear(f, ui);
     const auto y = [&](const Value& x) { return S - x; };
-    reportSolutions(ui, roots, {"нет решения", "1 решение", "2 решения", "", "#0.0#", "#0.#", "#0.0#"}, y, y);
+    reportSolutions(ui, roots,
+                    {"нет решения", "1 решение", "2 решения", "", Decimals::OneOrTwo, Decimals::AtMostOne,
+                     Decimals::OneOrTwo},
+                    y, y);
 }
 
 namespace {
@@ -27,12 +30,15 @@ void sumHalf(Form1& f, UiPort& ui, const Value& sum, const Value& P) {
     // With P = 0 one root is 0, where P / x is 0 / 0; its partner is the rest of the sum.
     const auto y = [&](const Value& x) { return x == 0 ? sum - x : P / x; };
     const char* one = "Для первого значения корня есть всего одно решение";
-    reportSolutions(ui, roots, {"нет решения", one, "два решения", nullptr, "#0.0#", "#0.0#", "#0.0#"}, y, y);
+    reportSolutions(ui, roots,
+                    {"нет решения", one, "два решения", nullptr, Decimals::OneOrTwo, Decimals::OneOrTwo,
+                     Decimals::OneOrTwo},
+                    y, y);
 }
 
 }  // namespace
 
-void vc(Form1& f, UiPort& ui) {
+void solveSumOfSquaresSystem(Form1& f, UiPort& ui) {
     f.xVertex = toSingle(readNumber(ui.askText("введите значение суммы квадратов неизвестных", "1")));
     const Value P = readNumber(ui.askText("введите значение произведения чисел", "1"));
     // (x + y)² = Q + 2·P, in double precision from the single-precision Q.

@@ -10,7 +10,8 @@ namespace {
 const char* const kEveryPoint = "бесконечно много точек пересечения";
 
 void offerPoint(UiPort& ui, const Value& x, const Value& y) {
-    ui.offer("точка пересечения", "(" + formatNumber(x, "#0.0#") + "; " + formatNumber(y, "#0.0#") + ")");
+    ui.offer("точка пересечения",
+             "(" + formatNumber(x, Decimals::OneOrTwo) + "; " + formatNumber(y, Decimals::OneOrTwo) + ")");
 }
 
 // Read as the form a·x² + b·x·y + c·y².
@@ -99,7 +100,7 @@ void proportional(UiPort& ui, const System& s) {
 
 }  // namespace
 
-void gn(Form1& f, UiPort& ui) {
+void solveTwoTrinomialsSystem(Form1& f, UiPort& ui) {
     System s;
     s.first = enterTrinomial(f, ui);
     ui.showMessage("Кооффиценты первого уравнения введены");

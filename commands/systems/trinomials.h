@@ -2,10 +2,10 @@
 // Two homogeneous quadratic trinomials, solved through the ratio x / y.
 
 #include "core/form1.h"
-#include "ui/ui_port.h"
+#include "port/ui_port.h"
 
 namespace aw {
 
-void gn(Form1& form, UiPort& ui);
+void solveTwoTrinomialsSystem(Form1& form, UiPort& ui);
 
 }  // namespace aw

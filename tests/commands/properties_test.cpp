@@ -45,7 +45,7 @@ TEST(FunctionProperties, TestPointAwayFromZero) {
         port.queueAnswer("y=kx+u");
         port.queueAnswer(c.k);
         port.queueAnswer(c.u);
-        aw::fv(form, port);
+        aw::analyseFunctionProperties(form, port);
         EXPECT_EQ(printedLines(out.str()), c.printed) << "k = " << c.k << ", u = " << c.u;
         // The scratch value stays k·(xLeft − 1) + u, at x = 0.
         EXPECT_EQ(form.xVertex, aw::toSingle(aw::Value(std::stod(c.u)))) << "k = " << c.k;

@@ -21,23 +21,50 @@ struct ReadCase {
 TEST(ReadNumber, LeadingNumberOfText) {
     const ReadCase cases[] = {
         // what a pupil types
-        {"12abc", 12}, {"1 000", 1000}, {"2,5", 2}, {"-.5", -0.5}, {"+7", 7}, {"0.5", 0.5}, {"1/2", 1},
+        {"12abc", 12},
+        {"1 000", 1000},
+        {"2,5", 2},
+        {"-.5", -0.5},
+        {"+7", 7},
+        {"0.5", 0.5},
+        {"1/2", 1},
         // exponents, E or D in either case; a bare E ends the number
-        {"1e3", 1000}, {"1D3", 1000}, {"1d-2", 0.01}, {"2E", 2}, {"2e+", 2}, {"3.5e2x", 350},
+        {"1e3", 1000},
+        {"1D3", 1000},
+        {"1d-2", 0.01},
+        {"2E", 2},
+        {"2e+", 2},
+        {"3.5e2x", 350},
         // blanks, tabs and line feeds anywhere
-        {" \t-1\n2 ", -12}, {"1 e 3", 1000},
+        {" \t-1\n2 ", -12},
+        {"1 e 3", 1000},
         // no number at the start
-        {"", 0}, {"abc", 0}, {"x", 0}, {".", 0}, {"-", 0}, {"e5", 0}, {"--5", 0},
+        {"", 0},
+        {"abc", 0},
+        {"x", 0},
+        {".", 0},
+        {"-", 0},
+        {"e5", 0},
+        {"--5", 0},
         // hexadecimal and octal
-        {"&HFF", 255}, {"&hff", 255}, {"&HFFFF", 65535}, {"&O17", 15}, {"&o8", 0}, {"&H", 0}, {"&X12", 0},
+        {"&HFF", 255},
+        {"&hff", 255},
+        {"&HFFFF", 65535},
+        {"&O17", 15},
+        {"&o8", 0},
+        {"&H", 0},
+        {"&X12", 0},
         // the edges of the double range
-        {"1e-400", 0}, {"-1e-320", -1e-320}, {"1.7976931348623157e308", DBL_MAX},
+        {"1e-400", 0},
+        {"-1e-320", -1e-320},
+        {"1.7976931348623157e308", DBL_MAX},
     };
     for (const auto& c : cases) EXPECT_EQ(readNumber(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(ReadNumber, BeyondDoubleRangeIsAFailure) {
-    for (const char* text : {"1e400", "-1e309", "1.8e308"}) EXPECT_THROW(readNumber(text), ArithmeticFailure) << text;
+    for (const char* text : {"1e400", "-1e309", "1.8e308"})
+        EXPECT_THROW(readNumber(text), ArithmeticFailure) << text;
     EXPECT_THROW(readNumber(std::string(1000, '9')), ArithmeticFailure);
     EXPECT_THROW(readNumber("&H" + std::string(300, 'F')), ArithmeticFailure);
 }
@@ -63,40 +90,71 @@ struct TextCase {
 
 TEST(NumberText, GeneralConversion) {
     const TextCase cases[] = {
-        {Value(), ""}, {Value("text"), "text"}, {Value(""), ""}, {Value(true), "True"},
-        {Value(2.0), "2"}, {Value(2.5), "2.5"}, {Value(-7.0), "-7"}, {Value(-0.0), "0"},
-        {Value(1.0 / 3), "0.333333333333333"}, {Value(-1.0 / 3), "-0.333333333333333"},
-        {Value(123456789012345.0), "123456789012345"}, {Value(1e15), "1E+15"}, {Value(1e20), "1E+20"},
-        {Value(1.5e-7), "1.5E-07"}, {Value(0.00001), "0.00001"}, {Value(1e-300), "1E-300"},
-        {Value(0.1 + 0.2), "0.3"}, {Value(8.64), "8.64"},
+        {Value(), ""},
+        {Value("text"), "text"},
+        {Value(""), ""},
+        {Value(true), "True"},
+        {Value(2.0), "2"},
+        {Value(2.5), "2.5"},
+        {Value(-7.0), "-7"},
+        {Value(-0.0), "0"},
+        {Value(1.0 / 3), "0.333333333333333"},
+        {Value(-1.0 / 3), "-0.333333333333333"},
+        {Value(123456789012345.0), "123456789012345"},
+        {Value(1e15), "1E+15"},
+        {Value(1e20), "1E+20"},
+        {Value(1.5e-7), "1.5E-07"},
+        {Value(0.00001), "0.00001"},
+        {Value(1e-300), "1E-300"},
+        {Value(0.1 + 0.2), "0.3"},
+        {Value(8.64), "8.64"},
         // single precision: 7 digits
-        {Value(0.1f), "0.1"}, {Value(1.0f / 3), "0.3333333"}, {Value(-4.0f), "-4"}, {Value(1e7f), "1E+07"},
+        {Value(0.1f), "0.1"},
+        {Value(1.0f / 3), "0.3333333"},
+        {Value(-4.0f), "-4"},
+        {Value(1e7f), "1E+07"},
         // integral
-        {Value(0), "0"}, {Value(-32768), "-32768"}, {Value(100000), "100000"},
+        {Value(0), "0"},
+        {Value(-32768), "-32768"},
+        {Value(100000), "100000"},
     };
     for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.expected);
 }
 
 struct FormatCase {
     Value value;
-    const char* pattern;
+    Decimals pattern;
     const char* expected;
 };
 
 TEST(FormatNumber, Patterns) {
     const FormatCase cases[] = {
         // "#0.0#": one decimal always, the second when it is not 0
-        {Value(2.0), "#0.0#", "2.0"}, {Value(2.5), "#0.0#", "2.5"}, {Value(2.25), "#0.0#", "2.25"},
-        {Value(2.256), "#0.0#", "2.26"}, {Value(0.04), "#0.0#", "0.04"}, {Value(-1.5), "#0.0#", "-1.5"},
-        {Value(3.0), "#0.0#", "3.0"}, {Value(3.146), "#0.0#", "3.15"}, {Value(0.125), "#0.0#", "0.13"},
-        {Value(-0.001), "#0.0#", "0.0"}, {Value(1234567.0), "#0.0#", "1234567.0"},
-        {Value(1e20), "#0.0#", "100000000000000000000.0"}, {Value(std::sqrt(2.0)), "#0.0#", "1.41"},
+        {Value(2.0), Decimals::OneOrTwo, "2.0"},
+        {Value(2.5), Decimals::OneOrTwo, "2.5"},
+        {Value(2.25), Decimals::OneOrTwo, "2.25"},
+        {Value(2.256), Decimals::OneOrTwo, "2.26"},
+        {Value(0.04), Decimals::OneOrTwo, "0.04"},
+        {Value(-1.5), Decimals::OneOrTwo, "-1.5"},
+        {Value(3.0), Decimals::OneOrTwo, "3.0"},
+        {Value(3.146), Decimals::OneOrTwo, "3.15"},
+        {Value(0.125), Decimals::OneOrTwo, "0.13"},
+        {Value(-0.001), Decimals::OneOrTwo, "0.0"},
+        {Value(1234567.0), Decimals::OneOrTwo, "1234567.0"},
+        {Value(1e20), Decimals::OneOrTwo, "100000000000000000000.0"},
+        {Value(std::sqrt(2.0)), Decimals::OneOrTwo, "1.41"},
         // "#0.#": at most one decimal; a whole number keeps the point
-        {Value(2.25), "#0.#", "2.3"}, {Value(0.5), "#0.#", "0.5"}, {Value(2.0), "#0.#", "2."},
-        {Value(2.04), "#0.#", "2."}, {Value(-0.96), "#0.#", "-1."},
+        {Value(2.25), Decimals::AtMostOne, "2.3"},
+        {Value(0.5), Decimals::AtMostOne, "0.5"},
+        {Value(2.0), Decimals::AtMostOne, "2."},
+        {Value(2.04), Decimals::AtMostOne, "2."},
+        {Value(-0.96), Decimals::AtMostOne, "-1."},
         // other cells
-        {Value(), "#0.0#", "0.0"}, {Value("2.5"), "#0.0#", "2.5"}, {Value("abc"), "#0.0#", "abc"},
-        {Value(3), "#0.0#", "3.0"}, {Value(1.0f / 3), "#0.0#", "0.33"},
+        {Value(), Decimals::OneOrTwo, "0.0"},
+        {Value("2.5"), Decimals::OneOrTwo, "2.5"},
+        {Value("abc"), Decimals::OneOrTwo, "abc"},
+        {Value(3), Decimals::OneOrTwo, "3.0"},
+        {Value(1.0f / 3), Decimals::OneOrTwo, "0.33"},
     };
     for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value, c.pattern), c.expected) << c.expected;
 }

@@ -17,26 +17,42 @@ TEST(Arithmetic, KindsOfResults) {
     const Value empty, i(2), l(100000), s(1.5f), d(2.5), t("3"), yes(true);
     const std::pair<Value, const char*> cases[] = {
         // empty counts as the integer 0
-        {empty + 1, "integer 1"}, {empty * empty, "integer 0"}, {-empty, "integer 0"},
+        {empty + 1, "integer 1"},
+        {empty * empty, "integer 0"},
+        {-empty, "integer 0"},
         // +, − and * give the wider kind
-        {i + i, "integer 4"}, {i + l, "long 100002"}, {i * s, "single 3"}, {s - d, "double -1"},
+        {i + i, "integer 4"},
+        {i + l, "long 100002"},
+        {i * s, "single 3"},
+        {s - d, "double -1"},
         {l * s, "single 150000"},
         // widening instead of overflow
-        {Value(30000) + Value(30000), "long 60000"}, {Value(-32768) * Value(-1), "long 32768"},
-        {-Value(-32768), "long 32768"}, {Value(2000000000) * Value(2), "double 4000000000"},
+        {Value(30000) + Value(30000), "long 60000"},
+        {Value(-32768) * Value(-1), "long 32768"},
+        {-Value(-32768), "long 32768"},
+        {Value(2000000000) * Value(2), "double 4000000000"},
         {Value(FLT_MAX) * Value(2.0f), "double 6.80564693277058E+38"},
         // division: single when both sides are 16-bit integers or singles
-        {i / Value(4), "single 0.5"}, {Value(1) / Value(3), "single 0.3333333"}, {s / i, "single 0.75"},
-        {l / i, "double 50000"}, {d / i, "double 1.25"},
+        {i / Value(4), "single 0.5"},
+        {Value(1) / Value(3), "single 0.3333333"},
+        {s / i, "single 0.75"},
+        {l / i, "double 50000"},
+        {d / i, "double 1.25"},
         // ^, square root and texts give doubles
-        {power(i, Value(3)), "double 8"}, {power(Value(-2), Value(3)), "double -8"},
-        {squareRoot(Value(4)), "double 2"}, {t * i, "double 6"},
+        {power(i, Value(3)), "double 8"},
+        {power(Value(-2), Value(3)), "double -8"},
+        {squareRoot(Value(4)), "double 2"},
+        {t * i, "double 6"},
         // truth values count as -1 and 0
-        {yes + 0, "integer -1"}, {absolute(yes), "integer 1"},
+        {yes + 0, "integer -1"},
+        {absolute(yes), "integer 1"},
         // texts join with +, and with & everything joins as text
-        {Value("2") + Value("3"), "text 23"}, {Value("2") + Value(3), "double 5"},
-        {Value("ab") + empty, "text ab"}, {empty + Value("ab"), "text ab"},
-        {join(Value("дискриминант ="), Value(-7.0)), "text дискриминант =-7"}, {join(empty, i), "text 2"},
+        {Value("2") + Value("3"), "text 23"},
+        {Value("2") + Value(3), "double 5"},
+        {Value("ab") + empty, "text ab"},
+        {empty + Value("ab"), "text ab"},
+        {join(Value("дискриминант ="), Value(-7.0)), "text дискриминант =-7"},
+        {join(empty, i), "text 2"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(shown(value), expected);
 }

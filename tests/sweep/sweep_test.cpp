@@ -26,16 +26,42 @@ namespace {
 // What a pupil, a cat on the keyboard or a test of limits may type.
 std::vector<std::optional<std::string>> hostileAnswers() {
     return {
-        "", std::nullopt, "0", "1", "-1", "2", "-3", "4", "0.5", "-0.25", "2.5", "1e308", "-1e308",
-        "-1e-320", "1e-300", "&HFFFF", "&O777", "abc", ">", "<", " >", "1,5", "1e400",
-        std::string(1000, '7'), std::string(10000, 'z'), std::string(10000, '9'), "0.00005", "100000",
+        "",
+        std::nullopt,
+        "0",
+        "1",
+        "-1",
+        "2",
+        "-3",
+        "4",
+        "0.5",
+        "-0.25",
+        "2.5",
+        "1e308",
+        "-1e308",
+        "-1e-320",
+        "1e-300",
+        "&HFFFF",
+        "&O777",
+        "abc",
+        ">",
+        "<",
+        " >",
+        "1,5",
+        "1e400",
+        std::string(1000, '7'),
+        std::string(10000, 'z'),
+        std::string(10000, '9'),
+        "0.00005",
+        "100000",
     };
 }
 
 // Gives every input box an answer drawn from the hostile list.
 class SweepPort : public ReplayPort {
 public:
-    SweepPort(std::ostream& out, std::mt19937& rng) : ReplayPort(out), rng_(rng), answers_(hostileAnswers()) {}
+    SweepPort(std::ostream& out, std::mt19937& rng)
+        : ReplayPort(out), rng_(rng), answers_(hostileAnswers()) {}
 
     std::string ask(const std::string& prompt, const AskOptions& options) override {
         if (++asked_ > 1000) throw std::runtime_error("more than 1000 input boxes in one command");
@@ -122,9 +148,10 @@ bool plainNumber(const std::string& s) {
 }
 
 bool wellFormedDump(const std::string& dump, std::string& bad) {
-    static const std::set<std::string> fieldNames = {"a",     "b",      "c",     "d",     "x",     "x1",     "x2",
-                                                     "xLeft", "xRight", "aText", "bText", "cText", "xVertex"};
-    static const std::set<std::string> kinds = {"empty", "integer", "long", "single", "double", "text", "boolean"};
+    static const std::set<std::string> fieldNames = {
+        "a", "b", "c", "d", "x", "x1", "x2", "xLeft", "xRight", "aText", "bText", "cText", "xVertex"};
+    static const std::set<std::string> kinds = {"empty",  "integer", "long",   "single",
+                                                "double", "text",    "boolean"};
     std::istringstream in(dump);
     std::string line;
     int fields = 0, labels = 0, boxes = 0, canvases = 0;
@@ -141,7 +168,8 @@ bool wellFormedDump(const std::string& dump, std::string& bad) {
                 return false;
             ++fields;
         } else if (word == "label" || word == "textbox") {
-            const bool known = word == "label" ? labelNamed(name).has_value() : textBoxNamed(name).has_value();
+            const bool known =
+                word == "label" ? labelNamed(name).has_value() : textBoxNamed(name).has_value();
             if (!known || !quotedText(line.substr(word.size() + name.size() + 2))) return false;
             ++(word == "label" ? labels : boxes);
         } else if (word == "canvas" && name == "scale") {
@@ -155,8 +183,8 @@ bool wellFormedDump(const std::string& dump, std::string& bad) {
             return false;
         }
     }
-    bad = "counts " + std::to_string(fields) + "/" + std::to_string(labels) + "/" + std::to_string(boxes) + "/" +
-          std::to_string(canvases);
+    bad = "counts " + std::to_string(fields) + "/" + std::to_string(labels) + "/" + std::to_string(boxes) +
+          "/" + std::to_string(canvases);
     return fields == 13 && labels == kLabelCount && boxes == kTextBoxCount && canvases == 1;
 }
 
@@ -175,7 +203,7 @@ TEST(Sweep, EveryControlUnderHostileAnswers) {
     HangGuard guard(std::chrono::seconds(60));
     std::string history;  // the commands so far, to replay a fault by hand
 
-    const TextBox typed[] = {TextBox::Text5, TextBox::Text6, TextBox::Text7,
+    const TextBox typed[] = {TextBox::Text5,  TextBox::Text6,  TextBox::Text7,
                              TextBox::Text14, TextBox::Text15, TextBox::Text16};
     for (const CommandEntry* command : order) {
         for (TextBox box : typed)

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/arithmetic_failure.h"
-#include "ui/canvas.h"
+#include "port/canvas.h"
 #include "ui/replay.h"
 
 namespace aw {
@@ -139,8 +139,8 @@ TEST(CanvasDots, ClippedDotsAreExactlyTheirInsidePart) {
         for (const float dx : {-4.0f, -2.5f, -1.0f, 0.0f, 1.25f, 3.0f}) {
             for (const float dy : {-3.0f, -0.5f, 0.0f, 2.0f, 4.5f}) {
                 const std::pair<float, float> places[] = {
-                    {0.5f + dx, 250.5f}, {w - 0.5f + dx, 250.5f}, {300.5f, 0.5f + dy},
-                    {300.5f, h - 0.5f + dy}, {0.5f + dx, 0.5f + dy}, {w - 0.5f + dx, h - 0.5f + dy},
+                    {0.5f + dx, 250.5f},     {w - 0.5f + dx, 250.5f}, {300.5f, 0.5f + dy},
+                    {300.5f, h - 0.5f + dy}, {0.5f + dx, 0.5f + dy},  {w - 0.5f + dx, h - 0.5f + dy},
                 };
                 for (const auto& [x, y] : places) {
                     Canvas c;
@@ -252,7 +252,7 @@ TEST(CanvasLines, WidthEndsAndClipping) {
 TEST(CanvasCircles, ARingRoundInPixels) {
     Canvas c;
     c.setScale(0, 0, Canvas::kWidth / 2.0f, Canvas::kHeight);  // 2 pixels a unit across, 1 down
-    c.drawCircle(100, 200.25f, 20, kBlack);                      // radius 40 pixels
+    c.drawCircle(100, 200.25f, 20, kBlack);                    // radius 40 pixels
     const auto px = inked(c);
     EXPECT_TRUE(px.count({200 + 40, 200}) || px.count({200 + 39, 200}));
     EXPECT_TRUE(px.count({200, 200 - 40}) || px.count({200, 200 - 39}));

@@ -1,5 +1,4 @@
-#include "ui/controls.h"
-
+#include "port/controls.h"
 
 namespace aw {
 

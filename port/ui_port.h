@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/value.h"
-#include "ui/controls.h"
+#include "port/controls.h"
 
 namespace aw {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/form1.h"
-#include "ui/ui_port.h"
+#include "port/ui_port.h"
 
 namespace aw {
 

@@ -10,10 +10,43 @@
 namespace aw {
 
 enum class Label {
-    Label10, Label3, Label15, Label4, Label1, Label2, Label12, Label6, Label17, Label18, Label5,
-    Label16, Label21, Label19, Label22, Label20, Label8, Label9, Label7, Label11, Label13, Label14,
+    Label10,
+    Label3,
+    Label15,
+    Label4,
+    Label1,
+    Label2,
+    Label12,
+    Label6,
+    Label17,
+    Label18,
+    Label5,
+    Label16,
+    Label21,
+    Label19,
+    Label22,
+    Label20,
+    Label8,
+    Label9,
+    Label7,
+    Label11,
+    Label13,
+    Label14,
 };
-enum class TextBox { Text5, Text6, Text7, Text13, Text12, Text8, Text9, Text10, Text11, Text14, Text15, Text16 };
+enum class TextBox {
+    Text5,
+    Text6,
+    Text7,
+    Text13,
+    Text12,
+    Text8,
+    Text9,
+    Text10,
+    Text11,
+    Text14,
+    Text15,
+    Text16
+};
 
 enum class ControlKind { Label, TextBox, Button, Canvas };
 

@@ -1,4 +1,4 @@
-#include "commands/graphs/frames.h"
+#include "commands/plotting/frames.h"
 
 #include "core/number_text.h"
 
@@ -42,16 +42,16 @@ void drawYAxis(UiPort& ui, const Value& top, const Value& bottom) {
 void markRoots(const Form1& f, UiPort& ui) {
     ui.setPenWidth(7);
     ui.plotPoint(toDouble(f.x1), 0);
-    ui.printLine(formatNumber(f.x1, "#0.0#"));
+    ui.printLine(formatNumber(f.x1, Decimals::OneOrTwo));
     ui.plotPoint(toDouble(f.x2), 0);
-    ui.printLine(formatNumber(f.x2, "#0.0#"));
+    ui.printLine(formatNumber(f.x2, Decimals::OneOrTwo));
 }
 
 void announceVertex(Form1& f, UiPort& ui, Colour colour, Announcement text) {
     f.xVertex = f.a == 0 ? 0.0f : toSingle(-f.b / (2 * f.a));
     ui.plotPoint(f.xVertex, 0, colour);
     ui.printLine(text == Announcement::Number ? Value(f.xVertex)
-                                              : Value(formatNumber(Value(f.xVertex), "#0.0#")));
+                                              : Value(formatNumber(Value(f.xVertex), Decimals::OneOrTwo)));
 }
 
 void rangeFromVertex(Form1& f) {

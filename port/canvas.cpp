@@ -1,4 +1,4 @@
-#include "ui/canvas.h"
+#include "port/canvas.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -12,8 +12,7 @@ namespace {
 constexpr int kMaxPen = 1000;
 
 // Liang–Barsky: clips the segment to [x0, x1] × [y0, y1]; false when nothing is left.
-bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1,
-                 double y1) {
+bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1, double y1) {
     double t0 = 0, t1 = 1;
     const double dx = bx - ax, dy = by - ay;
     const double p[4] = {-dx, dx, -dy, dy};
@@ -131,7 +130,8 @@ void Canvas::drawLine(float x1, float y1, float x2, float y2, std::uint32_t colo
     const double left = -margin, top = -margin, right = kWidth + margin, bottom = kHeight + margin;
     if (ax == bx || ay == by) {
         // Axes and other straight runs, however far their ends: clamped exactly.
-        if (std::max(ax, bx) < left || std::min(ax, bx) > right || std::max(ay, by) < top || std::min(ay, by) > bottom)
+        if (std::max(ax, bx) < left || std::min(ax, bx) > right || std::max(ay, by) < top ||
+            std::min(ay, by) > bottom)
             return;
     } else if (!clipSegment(ax, ay, bx, by, left, top, right, bottom)) {
         return;
@@ -210,10 +210,12 @@ void Canvas::printLine(const std::string& text, std::uint32_t colour) {
         painter.setPen(QColor::fromRgb(toRgb32(colour)));
         const QRect box(static_cast<int>(std::floor(px)), static_cast<int>(std::floor(py)), 1 << 20,
                         kLineHeight);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(text));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         QString::fromStdString(text));
     }
     const double down = kLineHeight * (static_cast<double>(scale_.bottom) - scale_.top) / kHeight;
-    const double next = std::clamp(current_.y + down, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
+    const double next =
+        std::clamp(current_.y + down, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
     current_ = {scale_.left, static_cast<float>(next)};
 }
 

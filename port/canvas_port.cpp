@@ -1,6 +1,6 @@
-#include "ui/canvas_port.h"
+#include "port/canvas_port.h"
 
-#include "ui/command_entry.h"
+#include "port/command_entry.h"
 
 namespace aw {
 

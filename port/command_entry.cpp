@@ -1,4 +1,4 @@
-#include "ui/command_entry.h"
+#include "port/command_entry.h"
 
 #include "core/arithmetic_failure.h"
 #include "core/number_text.h"

@@ -16,7 +16,7 @@
 #include "core/counted_loop.h"
 #include "core/form1.h"
 #include "core/number_text.h"
-#include "ui/ui_port.h"
+#include "port/ui_port.h"
 
 namespace aw {
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "ui/canvas.h"
-#include "ui/ui_port.h"
+#include "port/canvas.h"
+#include "port/ui_port.h"
 
 namespace aw {
 

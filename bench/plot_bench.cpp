@@ -1,145 +1,277 @@
-// The plotting run of "квадратичная функция" for a = 1, b = −5, c = 4 (132 001
-// points at pen width 5) drawn through the real canvas, the same loop only
-// computing its points, and a wide run of 20 million points. Prints the time
-// per point of each and how much the drawing costs against the computing.
-
-#include <benchmark/benchmark.h>
+// Each plotting command's run drawn into a fresh canvas against a bare loop
+// of its formula, on a short run (132 001 points) and a long one (20 million
+// and more); then the canvas click with 100 000 ticks and the golden-section
+// sequence with a million terms. Prints the median of each over the
+// repetitions and the ratio of the run to its bare loop.
+//
+//   plot_bench [REPETITIONS] [NAME...]    (default 7 repetitions, every row)
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <deque>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include <QGuiApplication>
+
+#include "bench/bare_loops.h"
 #include "commands/plotting/frames.h"
+#include "commands/puzzles/triangle_golden.h"
+#include "commands/quadratic/house.h"
+#include "commands/quadratic/solver.h"
+#include "commands/shell/screen.h"
+#include "port/canvas_port.h"
 #include "ui/replay.h"
 
-namespace aw {
+namespace aw::bench {
 namespace {
 
-Form1 parabola() {
-    Form1 f;
-    f.a = 1.0;
-    f.b = -5.0;
-    f.c = 4.0;
-    return f;
-}
-
-// The state the parabola plot leaves for its loop: the range, the window
-// −|left| … |right| by a third of f(right) each way, pen width 5. For −0.8 to
-// 5.8 that is the plot of "квадратичная функция" for 1, −5, 4.
-void frame(ReplayPort& port, Form1& f, double left, double right) {
-    f.xLeft = left;
-    f.xRight = right;
-    const double p = std::fabs(toDouble(quadraticAt(f, f.xRight)));
-    port.setScale(-std::fabs(left), p / 3, std::fabs(right), -p / 3);
-    port.setPenWidth(5);
-}
-
-void setPoints(benchmark::State& state, long long perIteration) {
-    state.counters["points"] = static_cast<double>(perIteration);
-    state.counters["per_point"] =
-        benchmark::Counter(static_cast<double>(perIteration),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-void BM_PlotThroughCanvas(benchmark::State& state) {
-    std::ostringstream transcript;  // stays empty: uncoloured points write nothing
-    ReplayPort port(transcript);
-    Form1 f = parabola();
-    frame(port, f, -0.8, 5.8);
-    for (auto _ : state) {
-        port.resetPointCount();
-        plotRun(f, port, f.xLeft, f.xRight, 0.00005, Quadratic(f));
-        benchmark::ClobberMemory();
-    }
-    setPoints(state, port.pointsPlotted());
-}
-
-// The machine may be busy with other work: each figure is the best of several
-// repetitions, the one least disturbed.
-double best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
-BENCHMARK(BM_PlotThroughCanvas)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("min", best);
-
-void BM_ComputeOnly(benchmark::State& state) {
-    Form1 f = parabola();
-    f.xLeft = -0.8;
-    f.xRight = 5.8;
-    long long points = 0;
-    plotRunWith(f, f.xLeft, f.xRight, 0.00005, Quadratic(f),
-                [&points](const PointBatch& b) { points += b.n; });
-    for (auto _ : state)
-        plotRunWith(f, f.xLeft, f.xRight, 0.00005, Quadratic(f),
-                    [](const PointBatch& b) { benchmark::DoNotOptimize(b); });
-    setPoints(state, points);
-}
-BENCHMARK(BM_ComputeOnly)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ComputeStatistics("min", best);
-
-void BM_WideRun(benchmark::State& state) {
-    std::ostringstream transcript;  // stays empty: uncoloured points write nothing
-    ReplayPort port(transcript);
-    Form1 f = parabola();
-    frame(port, f, -500, 500);  // 20 000 001 points at step 0.00005
-    for (auto _ : state) {
-        port.resetPointCount();
-        plotRun(f, port, f.xLeft, f.xRight, 0.00005, Quadratic(f));
-        benchmark::ClobberMemory();
-    }
-    setPoints(state, port.pointsPlotted());
-}
-BENCHMARK(BM_WideRun)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2)
-    ->Repetitions(7)
-    ->ComputeStatistics("min", best);
-
-// The console report, and the figures kept for the summary.
-class Summary : public benchmark::ConsoleReporter {
+// A port like the window's without its widgets: answers from a queue, texts
+// kept nowhere, no transcript.
+class QuietPort : public CanvasPort {
 public:
-    Summary() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min" && !run.error_occurred) {
-                Figures& fig = figures[run.run_name.function_name];
-                fig.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-                fig.points = run.counters.at("points").value;
-            }
+    explicit QuietPort(std::deque<std::string> answers = {}) : answers_(std::move(answers)) {}
+    void showMessage(const std::string&) override {}
+    std::string ask(const std::string&, const AskOptions&) override {
+        if (answers_.empty()) return {};
+        std::string a = answers_.front();
+        answers_.pop_front();
+        return a;
     }
-    struct Figures {
-        double seconds = 0, points = 0;
-        double perPointNs() const { return points > 0 ? seconds / points * 1e9 : 0; }
-    };
-    std::map<std::string, Figures> figures;
+    void setCaption(Label, const std::string&) override {}
+    std::string getText(TextBox) override { return {}; }
+    void setText(TextBox, const std::string&) override {}
+    void offer(const std::string&, const std::string&) override {}
+    void commandStarted(const CommandEntry&) override {}
+    void commandFinished(const CommandEntry&) override {}
+    void commandFailed(const CommandEntry&, const std::string&) override {}
+
+private:
+    std::deque<std::string> answers_;
 };
 
+using Clock = std::chrono::steady_clock;
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+volatile double sink;  // where the bare loops' sums go
+
+// One plotting command on one run length: the coefficients that give the
+// range, the command's run and the bare loop of the same formula over it.
+struct PlotCase {
+    std::string name;
+    double a, b, c;
+    // The run as the command makes it, after the frame from the roots and pen 5.
+    std::function<void(Form1&, UiPort&)> run;
+    std::function<double(const Form1&)> bare;
+};
+
+Sweep overRange(const Form1& f, double h) {
+    const double step = toDouble(signedStep(f, h));
+    return {toDouble(f.xLeft), toDouble(f.xRight), step};
+}
+
+// The frame every case draws in, untimed: the roots, the window, the axes.
+void frame(Form1& f, UiPort& ui, double a, double b, double c) {
+    f.a = a;
+    f.b = b;
+    f.c = c;
+    solveQuadraticEquation(f, ui);
+    frameFromRoots(f, ui);
+    ui.setPenWidth(5);
+}
+
+std::vector<PlotCase> plotCases() {
+    constexpr double h = 0.00005;
+    const auto quadratic = [](Form1& f, UiPort& ui) {
+        plotRun(f, ui, f.xLeft, f.xRight, signedStep(f, h), Quadratic(f));
+    };
+    const auto bareQ = [](const Form1& f) {
+        const Quadratic q(f);
+        return bareQuadratic(overRange(f, h), q.a, q.b, q.c);
+    };
+    const auto hyperbola = [](Form1& f, UiPort& ui) {
+        const Value s = signedStep(f, h);
+        plotRun(f, ui, f.xLeft, -s, s, [](double x) { return 1 / x; });
+        plotRun(f, ui, s, f.xRight, s, [](double x) { return 1 / x; });
+    };
+    const auto bareH = [](const Form1& f) {
+        const double s = toDouble(signedStep(f, h));
+        return bareHyperbola({toDouble(f.xLeft), -s, s}, 1) + bareHyperbola({s, toDouble(f.xRight), s}, 1);
+    };
+    const auto cubic = [](Form1& f, UiPort& ui) {
+        const Quadratic q(f);
+        plotRun(f, ui, f.xLeft, f.xRight, signedStep(f, h),
+                [q](double x) { return ((1 * std::pow(x, 3) + q.a * (x * x)) + q.b * x) + q.c; });
+    };
+    const auto bareC = [](const Form1& f) {
+        const Quadratic q(f);
+        return bareCubic(overRange(f, h), 1, q.a, q.b, q.c);
+    };
+    const auto quartic = [](Form1& f, UiPort& ui) {
+        const Quadratic q(f);
+        plotRun(f, ui, f.xLeft, f.xRight, signedStep(f, h), [q](double x) {
+            return (((1 * std::pow(x, 4) + 1 * std::pow(x, 3)) + q.a * (x * x)) + q.b * x) + q.c;
+        });
+    };
+    const auto bareP = [](const Form1& f) {
+        const Quadratic q(f);
+        return bareQuartic(overRange(f, h), 1, 1, q.a, q.b, q.c);
+    };
+    const auto sine = [](Form1& f, UiPort& ui) {
+        plotRun(f, ui, f.xLeft, f.xRight, signedStep(f, h), [](double x) { return 1 * std::sin(x) + 0; });
+    };
+    const auto bareS = [](const Form1& f) { return bareSine(overRange(f, h), 1, 0); };
+    const auto cosine = [](Form1& f, UiPort& ui) {
+        plotRun(f, ui, f.xLeft, f.xRight, signedStep(f, h), [](double x) { return 1 * std::cos(x) + 0; });
+    };
+    const auto bareK = [](const Form1& f) { return bareCosine(overRange(f, h), 1, 0); };
+    const auto radical = [](Form1& f, UiPort& ui) {
+        const Quadratic q(f);
+        plotRun(f, ui, 0, f.xRight, 0.0005, [q](double x) { return (q.a * x + q.b * std::sqrt(x)) + q.c; });
+    };
+    const auto bareR = [](const Form1& f) {
+        const Quadratic q(f);
+        return bareRadical({0, toDouble(f.xRight), 0.0005}, q.a, q.b, q.c);
+    };
+    // Roots 1 and 4 give the range −0.8 … 5.8: 132 001 points at step 0.00005.
+    // Roots 0 and 460 give −276 … 736: 20 240 001 points. The inequality's runs
+    // go downward (a < 0); the radical's from 0 to xRight at step 0.0005.
+    return {
+        {"sf", 1, -5, 4, quadratic, bareQ},
+        {"sf", 1, -460, 0, quadratic, bareQ},
+        {"sw", -1, 5, -4, quadratic, bareQ},
+        {"sw", -1, 460, 0, quadratic, bareQ},
+        {"tp", 1, -5, 4, hyperbola, bareH},
+        {"tp", 1, -460, 0, hyperbola, bareH},
+        {"ax", 1, -5, 4, cubic, bareC},
+        {"ax", 1, -460, 0, cubic, bareC},
+        {"pi", 1, -5, 4, quartic, bareP},
+        {"pi", 1, -460, 0, quartic, bareP},
+        {"cd", 1, -5, 4, sine, bareS},
+        {"cd", 1, -460, 0, sine, bareS},
+        {"ce", 1, -5, 4, cosine, bareK},
+        {"ce", 1, -460, 0, cosine, bareK},
+        {"ag", 1, -41.25, 0, radical, bareR},  // xRight 66: 132 001 points
+        {"ag", 1, -6250, 0, radical, bareR},   // xRight 10 000: 20 000 001 points
+    };
+}
+
+bool wanted(const std::vector<std::string>& names, const std::string& name) {
+    return names.empty() || std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void printRow(const std::string& name, long long points, double run, double bare) {
+    if (bare > 0)
+        std::printf("%-8s %11lld %10.3f ms %10.3f ms %7.2f\n", name.c_str(), points, run * 1e3, bare * 1e3,
+                    run / bare);
+    else
+        std::printf("%-8s %11lld %10.3f ms %13s %7s\n", name.c_str(), points, run * 1e3, "-", "-");
+}
+
+void benchPlot(const PlotCase& pc, int repetitions) {
+    std::vector<double> runs, bares;
+    long long points = 0;
+    for (int r = 0; r < repetitions; ++r) {
+        QuietPort port;  // a fresh canvas, so that pixels are really written
+        Form1 f;
+        frame(f, port, pc.a, pc.b, pc.c);
+        port.resetPointCount();
+        const Form1 before = f;
+        runs.push_back(secondsOf([&] { pc.run(f, port); }));
+        points = port.pointsPlotted();
+        bares.push_back(secondsOf([&] { sink = pc.bare(before); }));
+    }
+    printRow(pc.name, points, median(runs), median(bares));
+}
+
+// The house's figure (a circle and 24 segments) in the frame of the roots 1
+// and 4, with a radius on the canvas and one that runs far beyond it.
+void benchHouse(const char* radius, int repetitions) {
+    std::vector<double> runs;
+    for (int r = 0; r < repetitions; ++r) {
+        std::ostringstream transcript;
+        ReplayPort port(transcript);
+        port.type(TextBox::Text5, "1");
+        port.type(TextBox::Text6, "-5");
+        port.type(TextBox::Text7, "4");
+        port.queueAnswer(std::string(radius));
+        Form1 f;
+        runs.push_back(secondsOf([&] { drawHouse(f, port); }));
+    }
+    printRow(std::string("house r=") + radius, 0, median(runs), 0);
+}
+
+// The click with 100 000 ticks along a window as wide as their range.
+void benchClick(int repetitions) {
+    std::vector<double> runs;
+    long long points = 0;
+    for (int r = 0; r < repetitions; ++r) {
+        QuietPort port;
+        port.setScale(-50000, 1, 50000, -1);
+        port.setPenWidth(5);
+        Form1 f;
+        f.xLeft = -50000.0;
+        f.xRight = 49999.0;
+        runs.push_back(secondsOf([&] { markAxisOnClick(f, port); }));
+        points = port.pointsPlotted();
+    }
+    printRow("click", points, median(runs), 0);
+}
+
+// "золотое сечение…" with a million terms: all but the first lines fall below the canvas.
+void benchSequence(int repetitions) {
+    std::vector<double> runs;
+    for (int r = 0; r < repetitions; ++r) {
+        QuietPort port({"5", "1000000"});
+        Form1 f;
+        runs.push_back(secondsOf([&] { printGoldenSectionSequence(f, port); }));
+    }
+    printRow("sequence", 0, median(runs), 0);
+}
+
 }  // namespace
-}  // namespace aw
+}  // namespace aw::bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    aw::Summary summary;
-    benchmark::RunSpecifiedBenchmarks(&summary);
-    benchmark::Shutdown();
-
-    const auto& fig = summary.figures;
-    const auto find = [&](const char* name) {
-        const auto it = fig.find(name);
-        return it == fig.end() ? aw::Summary::Figures{} : it->second;
-    };
-    const auto plot = find("BM_PlotThroughCanvas"), compute = find("BM_ComputeOnly"),
-               wide = find("BM_WideRun");
-    std::printf("best of the repetitions, per point: plot %.2f ns, compute only %.2f ns, wide run %.2f ns\n",
-                plot.perPointNs(), compute.perPointNs(), wide.perPointNs());
-    if (compute.perPointNs() > 0)
-        std::printf("plot / compute only: %.2f (target at most 3)\n",
-                    plot.perPointNs() / compute.perPointNs());
-    if (wide.points > 0)
-        std::printf("wide run: %.0f points in %.3f s (target under 0.5 s)\n", wide.points, wide.seconds);
+    using namespace aw::bench;
+    qputenv("QT_QPA_PLATFORM", "offscreen");  // the canvas writes its texts with the toolkit's fonts
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    int repetitions = 7;
+    std::vector<std::string> names;
+    for (int i = 1; i < argc; ++i) {
+        char* end = nullptr;
+        const long n = std::strtol(argv[i], &end, 10);
+        if (*end == '\0' && n > 0)
+            repetitions = static_cast<int>(n);
+        else
+            names.emplace_back(argv[i]);
+    }
+    std::printf("medians of %d repetitions\n", repetitions);
+    std::printf("%-8s %11s %13s %13s %7s\n", "run", "points", "program", "bare loop", "ratio");
+    for (const PlotCase& pc : plotCases())
+        if (wanted(names, pc.name)) benchPlot(pc, repetitions);
+    if (wanted(names, "house")) {
+        benchHouse("1", repetitions);
+        benchHouse("1000", repetitions);
+    }
+    if (wanted(names, "click")) benchClick(repetitions);
+    if (wanted(names, "sequence")) benchSequence(repetitions);
     return 0;
 }

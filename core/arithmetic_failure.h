@@ -17,6 +17,7 @@ inline constexpr const char* kSingleRange = "число слишком вели�
 inline constexpr const char* kNotANumber = "текст не является числом";
 inline constexpr const char* kRangeTooWide = "диапазон слишком широк для построения";
 inline constexpr const char* kTooManyTerms = "слишком много членов последовательности";
+inline constexpr const char* kStopped = "расчёт остановлен";  // the user stopped a long run
 }  // namespace reason
 
 class ArithmeticFailure : public std::runtime_error {

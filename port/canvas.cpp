@@ -2,14 +2,103 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 #include <QPainter>
+
+// The dots map both axes at once where the processor has the vector
+// instructions for it; the plain code gives the same results.
+#if defined(__SSE2__) && !defined(AW_PLAIN_DOTS)
+#define AW_VECTOR_DOTS 1
+#include <emmintrin.h>
+#endif
 
 namespace aw {
 
 namespace {
 
 constexpr int kMaxPen = 1000;
+
+// A point's two coordinates side by side, and the tests a dot makes on both.
+#if AW_VECTOR_DOTS
+class Axes {
+public:
+    Axes(double x, double y) : v_(_mm_setr_pd(x, y)) {}
+    static Axes ofSingles(float x, float y) { return Axes(_mm_cvtps_pd(_mm_setr_ps(x, y, 0, 0))); }
+    Axes operator*(Axes o) const { return Axes(_mm_mul_pd(v_, o.v_)); }
+    Axes operator+(Axes o) const { return Axes(_mm_add_pd(v_, o.v_)); }
+    Axes operator-(Axes o) const { return Axes(_mm_sub_pd(v_, o.v_)); }
+    bool bothBelow(Axes o) const { return _mm_movemask_pd(_mm_cmplt_pd(v_, o.v_)) == 3; }
+    // low ≤ this < high on both axes
+    bool bothWithin(Axes low, Axes high) const {
+        return _mm_movemask_pd(_mm_and_pd(_mm_cmpge_pd(v_, low.v_), _mm_cmplt_pd(v_, high.v_))) == 3;
+    }
+    double x() const { return _mm_cvtsd_f64(v_); }
+    double y() const { return _mm_cvtsd_f64(_mm_unpackhi_pd(v_, v_)); }
+
+private:
+    explicit Axes(__m128d v) : v_(v) {}
+    __m128d v_;
+};
+#else
+class Axes {
+public:
+    Axes(double x, double y) : x_(x), y_(y) {}
+    static Axes ofSingles(float x, float y) { return Axes(x, y); }
+    Axes operator*(Axes o) const { return Axes(x_ * o.x_, y_ * o.y_); }
+    Axes operator+(Axes o) const { return Axes(x_ + o.x_, y_ + o.y_); }
+    Axes operator-(Axes o) const { return Axes(x_ - o.x_, y_ - o.y_); }
+    bool bothBelow(Axes o) const { return x_ < o.x_ && y_ < o.y_; }
+    bool bothWithin(Axes low, Axes high) const {
+        return x_ >= low.x_ && x_ < high.x_ && y_ >= low.y_ && y_ < high.y_;
+    }
+    double x() const { return x_; }
+    double y() const { return y_; }
+
+private:
+    double x_, y_;
+};
+#endif
+
+}  // namespace
+
+// The way back from pixels to user coordinates on one axis, with the
+// allowances that make its boxes sure: a point's pixel position is its
+// single-precision coordinate · scale + origin, rounded.
+void Canvas::AxisBack::set(double scale, double origin, double firstPixel, double endPixel) {
+    perPixel = 1 / scale;
+    from = origin;
+    // Rounding in the mapping: a few units in the last place of its larger term.
+    slack = 1e-9 + (std::fabs(firstPixel) + std::fabs(endPixel) + 2 * std::fabs(origin)) * 0x1p-45;
+    const Interval all = user(firstPixel - slack, endPixel + slack);
+    sure = std::max(std::fabs(all.low), std::fabs(all.high)) < 1e37 && slack < 0.25;
+    onCanvas = sure ? Interval{singleBelow(all.low), singleAbove(all.high)} : Interval{-HUGE_VAL, HUGE_VAL};
+}
+
+Canvas::Interval Canvas::AxisBack::user(double fromPixel, double toPixel) const {
+    const double a = (fromPixel - from) * perPixel, b = (toPixel - from) * perPixel;
+    return a < b ? Interval{a, b} : Interval{b, a};
+}
+
+Canvas::Interval Canvas::AxisBack::cell(int pixel) const {
+    if (!sure) return {0, 0};
+    const Interval u = user(pixel + slack, pixel + 1 - slack);
+    return {singleAbove(u.low), singleBelow(u.high)};
+}
+
+// Rounding to single precision never passes a single: a double beyond the
+// single next to v rounds to a single beyond v, or to that single itself.
+double Canvas::AxisBack::singleAbove(double v) {
+    const float f = static_cast<float>(v);
+    return f > v ? f : std::nextafter(f, HUGE_VALF);
+}
+
+double Canvas::AxisBack::singleBelow(double v) {
+    const float f = static_cast<float>(v);
+    return f < v ? f : std::nextafter(f, -HUGE_VALF);
+}
+
+namespace {
 
 // Liang–Barsky: clips the segment to [x0, x1] × [y0, y1]; false when nothing is left.
 bool clipSegment(double& ax, double& ay, double& bx, double& by, double x0, double y0, double x1, double y1) {
@@ -53,8 +142,8 @@ void widen(float& low, float& high) {
 
 }  // namespace
 
-Canvas::Canvas() : image_(kWidth, kHeight, QImage::Format_RGB32) {
-    bits_ = reinterpret_cast<std::uint32_t*>(image_.bits());
+Canvas::Canvas()
+    : image_(kWidth, kHeight, QImage::Format_RGB32), width_(image_.width()), height_(image_.height()) {
     stride_ = static_cast<int>(image_.bytesPerLine() / 4);
     // Until the first setScale, twips from the top-left corner of the inner area.
     setScale(0, 0, kWidth * kTwipsPerPixel, kHeight * kTwipsPerPixel);
@@ -62,7 +151,24 @@ Canvas::Canvas() : image_(kWidth, kHeight, QImage::Format_RGB32) {
     clear();
 }
 
+Canvas::~Canvas() { endText(); }
+
+void Canvas::endText() const { text_.reset(); }
+
+const QImage& Canvas::image() const {
+    endText();
+    return image_;
+}
+
+void Canvas::beginDrawing() {
+    // A painter's pixels are the image's own, so it may stay while dots are
+    // stamped, but not when the pixels move to a copy of their own.
+    if (text_ && !image_.isDetached()) endText();
+    bits_ = reinterpret_cast<std::uint32_t*>(image_.bits());
+}
+
 void Canvas::clear() {
+    endText();
     image_.fill(toRgb32(kBackground));
     current_ = {0, 0};
     forget();
@@ -85,6 +191,9 @@ void Canvas::setScale(float left, float top, float right, float bottom) {
 void Canvas::placeDots() {
     dotX_ = ox_ + dotOffset_;
     dotY_ = oy_ + dotOffset_;
+    // A dot whose left column or top row is outside [1 − pen, size) has no pixel on the canvas.
+    backX_.set(sx_, dotX_, 1.0 - pen_, width_);
+    backY_.set(sy_, dotY_, 1.0 - pen_, height_);
 }
 
 void Canvas::setPenWidth(int pixels) {
@@ -110,11 +219,68 @@ void Canvas::setPenWidth(int pixels) {
     forget();
 }
 
+Canvas::Placement Canvas::place(float x, float y, std::uint32_t rgb32) const {
+    const Axes at = Axes::ofSingles(x, y) * Axes(sx_, sy_) + Axes(dotX_, dotY_);
+    if (lastX_ != kNoDot && rgb32 == lastRgb_) {
+        // Less than half a pixel from the middle of the last dot's cell on both
+        // axes, a dot covers the same pixels; rounding never the wrong way.
+        const Axes off = at - Axes(lastX_ + 0.5, lastY_ + 0.5);
+        if ((off * off).bothBelow(Axes(0.25, 0.25))) return {Placement::SameDot, 0, 0};
+    }
+    // A dot whose left column or top row is outside these has no pixel on the canvas.
+    if (!at.bothWithin(Axes(1.0 - pen_, 1.0 - pen_), Axes(width_, height_)))
+        return {std::isfinite(x) && std::isfinite(y) ? Placement::OffCanvas : Placement::NotFinite, 0, 0};
+    // floor, for the small values left here
+    int left = static_cast<int>(at.x()), top = static_cast<int>(at.y());
+    left -= at.x() < left;
+    top -= at.y() < top;
+    return {Placement::Draws, left, top};
+}
+
+void Canvas::plotPoint(float x, float y, std::uint32_t colour) {
+    const double xy[2] = {x, y};
+    plotPoints(xy, 1, colour);
+}
+
+int Canvas::plotPoints(const double* xy, int n, std::uint32_t colour) {
+    if (n <= 0) return 0;
+    beginDrawing();
+    const std::uint32_t rgb32 = toRgb32(colour);
+    if (rgb32 != lastRgb_) forget();
+    lastRgb_ = rgb32;
+    int i = 0;
+    for (; i < n; ++i) {
+        const Placement p = place(static_cast<float>(xy[2 * i]), static_cast<float>(xy[2 * i + 1]), rgb32);
+        if (p.what == Placement::NotFinite) break;
+        if (p.what != Placement::Draws) continue;
+        stamp(p.left, p.top, rgb32);
+        lastX_ = p.left;
+        lastY_ = p.top;
+    }
+    if (i > 0) current_ = {static_cast<float>(xy[2 * i - 2]), static_cast<float>(xy[2 * i - 1])};
+    return i;
+}
+
+bool Canvas::changesPixels(float x, float y, std::uint32_t colour) const {
+    return place(x, y, toRgb32(colour)).what == Placement::Draws;
+}
+
+PointSieve Canvas::sieve(std::uint32_t colour) const {
+    PointSieve s;
+    if (lastX_ != kNoDot && toRgb32(colour) == lastRgb_) {
+        const Interval x = backX_.cell(lastX_), y = backY_.cell(lastY_);
+        s.sameDot = {x.low, x.high, y.low, y.high};
+    }
+    s.onCanvas = {backX_.onCanvas.low, backX_.onCanvas.high, backY_.onCanvas.low, backY_.onCanvas.high};
+    return s;
+}
+
 void Canvas::stamp(int left, int top, std::uint32_t rgb32) {
-    const int firstRow = std::max(0, -top), lastRow = std::min(pen_, kHeight - top);
+    const int width = width_;
+    const int firstRow = std::max(0, -top), lastRow = std::min(pen_, height_ - top);
     for (int row = firstRow; row < lastRow; ++row) {
         const Span& s = disc_[static_cast<std::size_t>(row)];
-        const int from = std::max(0, left + s.from), to = std::min(kWidth, left + s.to);
+        const int from = std::max(0, left + s.from), to = std::min(width, left + s.to);
         std::uint32_t* line = bits_ + static_cast<std::ptrdiff_t>(top + row) * stride_;
         for (int col = from; col < to; ++col) line[col] = rgb32;
     }
@@ -123,6 +289,7 @@ void Canvas::stamp(int left, int top, std::uint32_t rgb32) {
 void Canvas::drawLine(float x1, float y1, float x2, float y2, std::uint32_t colour) {
     current_ = {x2, y2};
     forget();
+    beginDrawing();
     // In the dots' pixel space, clipped to the canvas widened by a dot.
     double ax = x1 * sx_ + dotX_, ay = y1 * sy_ + dotY_;
     double bx = x2 * sx_ + dotX_, by = y2 * sy_ + dotY_;
@@ -175,6 +342,7 @@ void Canvas::fillRow(int row, double from, double to, std::uint32_t rgb32) {
 void Canvas::drawCircle(float cx, float cy, float r, std::uint32_t colour) {
     current_ = {cx, cy};
     forget();
+    beginDrawing();
     // A ring pen_ pixels wide about the circle, round in pixels, its radius
     // measured on the x axis. Row by row, so a huge circle costs no more.
     const double centreX = pixelX(cx), centreY = pixelY(cy);
@@ -195,23 +363,35 @@ void Canvas::drawCircle(float cx, float cy, float r, std::uint32_t colour) {
     }
 }
 
+bool Canvas::lineShows() const {
+    // A line starting further left than this is far wider than any text.
+    const double px = pixelX(current_.x), py = pixelY(current_.y);
+    return px < width_ && py < height_ && py > -kLineHeight && px > -1e6;
+}
+
 void Canvas::printLine(const std::string& text, std::uint32_t colour) {
     forget();
-    const double px = pixelX(current_.x), py = pixelY(current_.y);
-    if (!text.empty() && px < kWidth && py < kHeight && py > -kLineHeight && px > -1e6) {
+    if (!text.empty() && lineShows()) {
         if (!fontReady_) {
             font_ = QFont(QStringLiteral("DejaVu Sans"));
             font_.setStyleHint(QFont::SansSerif);
             font_.setPixelSize(12);
             fontReady_ = true;
         }
-        QPainter painter(&image_);
-        painter.setFont(font_);
-        painter.setPen(QColor::fromRgb(toRgb32(colour)));
-        const QRect box(static_cast<int>(std::floor(px)), static_cast<int>(std::floor(py)), 1 << 20,
-                        kLineHeight);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         QString::fromStdString(text));
+        beginDrawing();
+        const std::uint32_t rgb32 = toRgb32(colour);
+        if (!text_) {
+            text_ = std::make_unique<QPainter>(&image_);
+            text_->setFont(font_);
+            text_->setPen(QColor::fromRgb(rgb32));
+            textRgb_ = rgb32;
+        } else if (rgb32 != textRgb_) {
+            text_->setPen(QColor::fromRgb(rgb32));
+            textRgb_ = rgb32;
+        }
+        const QRect box(static_cast<int>(std::floor(pixelX(current_.x))),
+                        static_cast<int>(std::floor(pixelY(current_.y))), 1 << 20, kLineHeight);
+        text_->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(text));
     }
     const double down = kLineHeight * (static_cast<double>(scale_.bottom) - scale_.top) / kHeight;
     const double next =

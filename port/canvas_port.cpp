@@ -49,10 +49,27 @@ void CanvasPort::drawCircle(double cx, double cy, double r) {
 }
 
 void CanvasPort::printLine(const Value& value) {
+    const bool hears = hearsPrintedLines();
+    if (!hears && !canvas_.lineShows()) {
+        canvas_.printLine(std::string(), kDrawingColour);  // an empty line draws nothing and moves on
+        return;
+    }
     const std::string text = printedText(value);
     const PointF at = canvas_.currentPoint();
     canvas_.printLine(text, kDrawingColour);
-    linePrinted(text, at);
+    if (hears) linePrinted(text, at);
+}
+
+PointSieve CanvasPort::pointSieve() { return canvas_.sieve(kDrawingColour); }
+
+void CanvasPort::pointsPassedOver(long long count, double x, double y) {
+    points_ += count;
+    canvas_.moveTo(static_cast<float>(x), static_cast<float>(y));
+}
+
+bool CanvasPort::pointChangesPixels(double x, double y) {
+    return !(fitsSingle(x) && fitsSingle(y)) ||
+           canvas_.changesPixels(static_cast<float>(x), static_cast<float>(y), kDrawingColour);
 }
 
 }  // namespace aw

@@ -20,6 +20,9 @@ public:
     void plotPoints(const double* xy, int n) override;
     void drawCircle(double cx, double cy, double r) override;
     void printLine(const Value& value) override;
+    PointSieve pointSieve() override;
+    void pointsPassedOver(long long count, double x, double y) override;
+    bool pointChangesPixels(double x, double y) override;
 
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }
@@ -36,6 +39,9 @@ protected:
     virtual void lineDrawn(float, float, float, float, std::optional<Colour>) {}
     virtual void circleDrawn(float, float, float) {}
     virtual void colouredPointPlotted(float, float, Colour) {}
+    // Only a front end that hears of the lines has the texts of lines outside
+    // the canvas written out; the others move the current point only.
+    virtual bool hearsPrintedLines() const { return false; }
     virtual void linePrinted(const std::string&, PointF) {}
 
 private:

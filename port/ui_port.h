@@ -10,6 +10,7 @@
 #include "core/value.h"
 #include "port/colours.h"
 #include "port/controls.h"
+#include "port/point_sieve.h"
 
 namespace aw {
 
@@ -59,6 +60,25 @@ public:
     virtual void drawCircle(double cx, double cy, double r) = 0;
     // A text unchanged; a number as " 5 " or "-5 ".
     virtual void printLine(const Value& value) = 0;
+
+    // What a plotting run asks so that it need not hand on every point. The
+    // sieve tells the points that plotPoint without a colour would leave every
+    // pixel as it is; by default it tells none.
+    virtual PointSieve pointSieve() { return {}; }
+    // count points that the sieve let go by were plotted, (x, y) the last.
+    virtual void pointsPassedOver(long long count, double x, double y) {
+        (void)count, (void)x, (void)y;  // the default sieve lets none go by
+    }
+    // The exact test behind the sieve: whether plotPoint(x, y) would change a pixel.
+    virtual bool pointChangesPixels(double x, double y) {
+        (void)x, (void)y;
+        return true;
+    }
+
+    // A long run tells now and then the fraction of it done. The window shows
+    // it once the command has run a while; the user may stop the command
+    // there, and it then ends as an arithmetic failure (reason::kStopped).
+    virtual void progress(double fraction) { (void)fraction; }
 
     // Called by the dispatch around every command.
     virtual void commandStarted(const CommandEntry& command) = 0;

@@ -74,6 +74,7 @@ protected:
     void lineDrawn(float x1, float y1, float x2, float y2, std::optional<Colour> colour) override;
     void circleDrawn(float cx, float cy, float r) override;
     void colouredPointPlotted(float x, float y, Colour colour) override;
+    bool hearsPrintedLines() const override { return true; }
     void linePrinted(const std::string& text, PointF at) override;
 
 private:

@@ -7,6 +7,8 @@
 // point over that range.
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -96,71 +98,145 @@ Value signedStep(const Form1& f, double h);
 
 // --- the plotting run ---------------------------------------------------------
 
-// The points of a run handed on together, so that drawing one costs no call.
-struct PointBatch {
-    static constexpr int kSize = 512;
-    int n = 0;
-    double xy[2 * kSize];  // x and y of each point side by side
+// Points between two reports of a run's progress.
+inline constexpr long kProgressStride = 1L << 16;
+
+namespace detail {
+
+// A point the sieve let go by, checked against the canvas's exact test in a
+// build made to check it.
+inline void checkPassedOver([[maybe_unused]] UiPort& ui, [[maybe_unused]] double x,
+                            [[maybe_unused]] double y) {
+#if defined(AW_CHECK_FAST_PATH)
+    if (ui.pointChangesPixels(x, y)) {
+        std::fprintf(stderr, "plotting run: the point (%a, %a) was passed over but changes pixels\n", x, y);
+        std::abort();
+    }
+#endif
+}
+
+// Where a stretch of points passed over stops: at the end of the run, after
+// its budget of points, or at a point the sieve cannot tell (then y is its
+// ordinate).
+struct Stretch {
+    double x, y;
+    long budget;
+    bool atPoint;
+    long long passed;                 // points passed over
+    double passedX = 0, passedY = 0;  // the last of them
 };
+
+// The hot loop of every curve: step, formula and the sieve's few comparisons,
+// with no call but the formula's, so that x and the sieve stay in registers.
+// Kept out of line so that the slower work around it cannot take them away.
+template <bool Up, class G>
+[[gnu::noinline]] Stretch passOver(UiPort& ui, double x, double last, double by, long budget,
+                                   const PointSieve& sieve, G& g) {
+    Stretch s{x, 0, budget, false, 0};
+    while (budget > 0 && (Up ? x <= last : x >= last)) {
+        const PointSieve::Band band = sieve.band<Up>(x, last);
+        if (!band.holds<Up>(x)) {
+            // On an edge of a box or at the run's end: the point goes to the canvas.
+            const auto value = g(x);
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::optional<double>>) {
+                if (!value) {
+                    --budget;
+                    x += by;
+                    continue;
+                }
+                s.y = *value;
+            } else {
+                s.y = value;
+            }
+            s.x = x;
+            s.budget = budget;
+            s.atPoint = true;
+            return s;
+        }
+        for (; budget > 0 && band.holds<Up>(x); --budget, x += by) {
+            const auto value = g(x);
+            double y;
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::optional<double>>) {
+                if (!value) continue;
+                y = *value;
+            } else {
+                y = value;
+            }
+            if (!band.changesNothing(y)) [[unlikely]] {
+                s.x = x;
+                s.y = y;
+                s.budget = budget;
+                s.atPoint = true;
+                return s;
+            }
+            checkPassedOver(ui, x, y);
+            ++s.passed;
+            s.passedX = x;
+            s.passedY = y;
+        }
+    }
+    s.x = x;
+    s.budget = budget;
+    return s;
+}
+
+template <bool Up, class G>
+void plotPoints(Form1& f, UiPort& ui, double first, double last, double by, G& g) {
+    const auto inRange = [last](double x) { return Up ? x <= last : x >= last; };
+    // Every x of the run lies between its ends, so it is within single
+    // precision when they are; else every point goes to the canvas.
+    const bool xFits = fitsSingle(first) && fitsSingle(last);
+    PointSieve sieve = xFits ? ui.pointSieve() : PointSieve{};
+    double x = first;
+    while (inRange(x)) {
+        long budget = kProgressStride;
+        while (budget > 0 && inRange(x)) {
+            const Stretch s = passOver<Up>(ui, x, last, by, budget, sieve, g);
+            if (s.passed > 0) ui.pointsPassedOver(s.passed, s.passedX, s.passedY);
+            x = s.x;
+            budget = s.budget;
+            if (!s.atPoint) break;
+            // A point that may change a pixel: the canvas decides it exactly.
+            if (!(fitsSingle(x) && fitsSingle(s.y))) [[unlikely]] {
+                f.x = Value(x);
+                if (!std::isfinite(s.y)) throw ArithmeticFailure(reason::kOutOfRange);
+                toSingle(x);
+                toSingle(s.y);
+            }
+            ui.plotPoint(x, s.y);
+            if (xFits) sieve = ui.pointSieve();
+            --budget;
+            x += by;
+        }
+        f.x = Value(x);
+        if (inRange(x)) ui.progress((x - first) / (last - first));
+    }
+}
+
+}  // namespace detail
 
 // The counted loop with the field x as counter: start, end and step fixed once;
 // x runs from start by repeated addition of step while it has not passed end;
-// at every x, y = g(x) is the point's ordinate. g gives a double, or an
-// optional double that is empty for a point not drawn; it does not throw, as
-// a result that is not a finite double is the failure. The points go to flush
-// in batches, in order. Afterwards x holds the first value that failed the
-// test, as a double (start itself when nothing was drawn). A point that cannot
-// be drawn (y beyond the double range, a coordinate beyond single precision)
-// is a failure once the points before it are drawn; x is then that point's.
-template <class G, class Flush>
-void plotRunWith(Form1& f, const Value& start, const Value& end, const Value& step, G&& g, Flush&& flush) {
+// at every x, y = g(x) is the point's ordinate, plotted without a colour in
+// the pen width in force. g gives a double, or an optional double that is
+// empty for a point not drawn; it does not throw, as a result that is not a
+// finite double is the failure. Afterwards x holds the first value that failed
+// the test, as a double (start itself when nothing was drawn). A point that
+// cannot be drawn (y beyond the double range, a coordinate beyond single
+// precision) is a failure once the points before it are drawn; x is then that
+// point's. The points that change no pixel only count and move the current
+// point: the canvas's sieve tells them where they are made.
+template <class G>
+void plotRun(Form1& f, UiPort& ui, const Value& start, const Value& end, const Value& step, G&& g) {
     const double first = toDouble(start), last = toDouble(end), by = toDouble(step);
     f.x = start;
     const bool up = by >= 0;
     if (!(up ? first <= last : first >= last)) return;
     checkLoopCanEnd(first, last, by);
-    const auto inRange = [up, last](double x) { return up ? x <= last : x >= last; };
-    PointBatch batch;
-    double at = first, y = 0;
-    bool drawable = true;
-    while (drawable && inRange(at)) {
-        // A batch of points with no call between them, so the counter stays in a register.
-        int n = 0;
-        double x = at;
-        for (; n < PointBatch::kSize && inRange(x); x += by) {
-            const auto value = g(x);
-            double to;
-            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::optional<double>>) {
-                if (!value) continue;
-                to = *value;
-            } else {
-                to = value;
-            }
-            if (!(fitsSingle(x) && fitsSingle(to))) [[unlikely]] {
-                drawable = false;
-                y = to;
-                break;
-            }
-            batch.xy[2 * n] = x;
-            batch.xy[2 * n + 1] = to;
-            ++n;
-        }
-        at = x;
-        batch.n = n;
-        flush(batch);
-    }
-    f.x = Value(at);
-    if (drawable) return;
-    if (!std::isfinite(y)) throw ArithmeticFailure(reason::kOutOfRange);
-    toSingle(at);
-    toSingle(y);
-}
-
-// A curve drawn point by point without a colour, in the pen width in force.
-template <class G>
-void plotRun(Form1& f, UiPort& ui, const Value& start, const Value& end, const Value& step, G&& g) {
-    plotRunWith(f, start, end, step, std::forward<G>(g),
-                [&ui](const PointBatch& points) { ui.plotPoints(points.xy, points.n); });
+    if (up)
+        detail::plotPoints<true>(f, ui, first, last, by, g);
+    else
+        detail::plotPoints<false>(f, ui, first, last, by, g);
 }
 
 // The answer to "only the leading term?" of the polynomial graphs: 1 draws the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -309,6 +310,92 @@ TEST(CanvasPortPoints, APointBeyondSinglePrecisionFailsAfterThoseBefore) {
     EXPECT_EQ(inked(port.canvas()), (std::set<std::pair<int, int>>{{10, 10}, {20, 20}}));
     port.plotPoints(xy + 6, 1);
     EXPECT_EQ(port.pointsPlotted(), 3);
+}
+
+// A copy of the image keeps its pixels whatever is drawn afterwards, printed
+// lines included (the canvas keeps one painter for them).
+TEST(CanvasImage, ACopyTakenBeforeDrawingStaysAsItWas) {
+    Canvas c;
+    c.setScale(-4, 3, 6, -3);
+    c.setPenWidth(5);
+    c.plotPoint(1, 1, kBlack);
+    c.printLine("before", kBlack);
+    const QImage copy = c.image();
+    const QImage kept = copy.copy();  // its own pixels, to compare with
+    c.plotPoint(-1, -1, kRed);
+    c.drawLine(-4, 0, 6, 0, kBlack);
+    c.drawCircle(0, 0, 2, kRed);
+    c.printLine("after", kBlack);
+    c.plotPoint(2, 2, kBlack);
+    EXPECT_TRUE(copy == kept);
+    EXPECT_FALSE(c.image() == kept);
+    c.clear();
+    EXPECT_TRUE(copy == kept);
+}
+
+// The sieve only ever passes over points that the canvas's own test finds
+// changing nothing, next to the last dot, at the canvas's edges and on the
+// pixel boundaries between; and it does pass over most of them.
+TEST(CanvasSieve, PassesOverOnlyWhatChangesNothing) {
+    struct Case {
+        Scale scale;
+        int pen;
+        bool useful = true;  // a window near the single range's end gets no sure boxes
+    };
+    const Case cases[] = {
+        {{-0.8f, 2.88f, 5.8f, -2.88f}, 5},
+        {{-276, 67712, 736, -67712}, 5},
+        {{0, 0, 9915, 7860}, 1},
+        {{1e6f, -3, 1e6f + 0.5f, 3}, 7},
+        {{-1e-30f, 1e-30f, 1e-30f, -1e-30f}, 2},
+        {{-3e38f, 3e38f, 3e38f, -3e38f}, 5, false},
+        {{5, -2, 5, -2}, 3},
+    };
+    std::mt19937 random(7);
+    for (const Case& k : cases) {
+        Canvas c;
+        c.setScale(k.scale.left, k.scale.top, k.scale.right, k.scale.bottom);
+        c.setPenWidth(k.pen);
+        const Scale s = c.scale();
+        const double w = static_cast<double>(s.right) - s.left, h = static_cast<double>(s.bottom) - s.top;
+        int passed = 0, tried = 0;
+        for (int dot = 0; dot < 40; ++dot) {
+            std::uniform_real_distribution<double> across(-0.2, 1.2);
+            const float dx = static_cast<float>(s.left + across(random) * w);
+            const float dy = static_cast<float>(s.top + across(random) * h);
+            c.plotPoint(dx, dy, kBlack);
+            const PointSieve sieve = c.sieve(kBlack);
+            // Near the dot, in steps of a fraction of a pixel, and exactly on the
+            // user coordinates of pixel edges.
+            std::uniform_real_distribution<double> near(-3, 3);
+            for (int i = 0; i < 400; ++i) {
+                double x = dx + near(random) * w / Canvas::kWidth,
+                       y = dy + near(random) * h / Canvas::kHeight;
+                if (i % 4 == 0)
+                    x = s.left + std::round((x - s.left) / w * Canvas::kWidth) * w / Canvas::kWidth;
+                if (i % 4 == 1)
+                    y = s.top + std::round((y - s.top) / h * Canvas::kHeight) * h / Canvas::kHeight;
+                if (!std::isfinite(x) || !std::isfinite(y) || !fitsSingle(x)) continue;
+                ++tried;
+                if (!sieve.changesNothing(x, y)) continue;
+                ++passed;
+                EXPECT_FALSE(c.changesPixels(static_cast<float>(x), static_cast<float>(y), kBlack))
+                    << "scale " << s.left << ' ' << s.top << ' ' << s.right << ' ' << s.bottom << " pen "
+                    << k.pen << " point " << x << ' ' << y;
+            }
+        }
+        if (k.useful) {
+            EXPECT_GT(passed, tried / 4) << "scale " << s.left << ' ' << s.right;
+        }
+    }
+    // Another colour is never on the last dot.
+    Canvas c;
+    c.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
+    c.plotPoint(10.5f, 10.5f, kBlack);
+    EXPECT_TRUE(c.sieve(kBlack).changesNothing(10.5, 10.5));
+    EXPECT_FALSE(c.sieve(kRed).changesNothing(10.5, 10.5));
+    EXPECT_TRUE(c.sieve(kRed).changesNothing(-10, 10.5));    // off the canvas in any colour
+    EXPECT_FALSE(c.sieve(kRed).changesNothing(-10, 1e300));  // beyond single precision: the canvas fails it
 }
 
 }  // namespace

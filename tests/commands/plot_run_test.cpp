@@ -1,0 +1,113 @@
+// The plotting run draws what plotting every point one by one draws: the same
+// pixels, the same count of points, the same current point and counter, and
+// the same failure at the same point.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "commands/plotting/frames.h"
+#include "core/arithmetic_failure.h"
+#include "ui/replay.h"
+
+namespace aw {
+namespace {
+
+// A port whose sieve passes over nothing: every point goes to plotPoint.
+class EveryPointPort : public ReplayPort {
+public:
+    using ReplayPort::ReplayPort;
+    PointSieve pointSieve() override { return {}; }
+};
+
+struct Curve {
+    const char* what;
+    Scale window;
+    int pen;
+    double start, end, step;
+    std::function<std::optional<double>(double)> g;
+};
+
+struct Outcome {
+    QImage image;
+    long long points;
+    PointF current;
+    double x;
+    std::string failure;
+};
+
+Outcome plotWith(CanvasPort& port, const Curve& r) {
+    port.setScale(r.window.left, r.window.top, r.window.right, r.window.bottom);
+    port.setPenWidth(r.pen);
+    port.plotPoint(r.start, 0, std::nullopt);  // a dot before the run, which the run may land on
+    Form1 f;
+    Outcome o;
+    try {
+        plotRun(f, port, r.start, r.end, r.step, r.g);
+    } catch (const ArithmeticFailure& failure) {
+        o.failure = failure.reason();
+    }
+    o.image = port.canvas().image();
+    o.points = port.pointsPlotted();
+    o.current = port.canvas().currentPoint();
+    o.x = toDouble(f.x);
+    return o;
+}
+
+TEST(PlotRun, DrawsWhatEveryPointDrawsOneByOne) {
+    const auto value = [](double (*g)(double)) {
+        return [g](double x) { return std::optional<double>(g(x)); };
+    };
+    const Curve runs[] = {
+        {"steep parabola", {-0.8f, 2.88f, 5.8f, -2.88f}, 5, -0.8, 5.8, 0.00005, value([](double x) {
+             return (x * x - 5 * x) + 4;
+         })},
+        {"downward run", {-0.8f, 2.88f, 5.8f, -2.88f}, 5, 5.8, -0.8, -0.00005, value([](double x) {
+             return -(x * x - 5 * x) - 4;
+         })},
+        {"wide and flat", {-276, 67712, 736, -67712}, 5, -276, 736, 0.0005, value([](double x) {
+             return x * x - 460 * x;
+         })},
+        {"wave at pen 1", {-7, 1.5f, 7, -1.5f}, 1, -7, 7, 0.0001, value([](double x) {
+             return std::sin(x);
+         })},
+        {"hyperbola, 0 not drawn",
+         {-3, 3, 3, -3},
+         2,
+         -3,
+         -0.0005,
+         0.0005,
+         [](double x) {
+             const double y = 1 / x;
+             return y > -0.5 ? std::nullopt : std::optional<double>(y);
+         }},
+        {"beyond single precision", {-1, 1, 1, -1}, 5, -1, 1, 0.001, value([](double x) {
+             return x > 0.5 ? 1e39 : x;
+         })},
+        {"beyond the double range", {-1, 1, 1, -1}, 5, -1, 1, 0.001, value([](double x) {
+             return x > 0.5 ? HUGE_VAL : x;
+         })},
+        {"run off the canvas", {10, 1, 20, -1}, 3, -2, 2, 0.0001, value([](double x) { return x; })},
+    };
+    for (const Curve& r : runs) {
+        std::ostringstream a, b;
+        ReplayPort sieved(a);
+        EveryPointPort every(b);
+        const Outcome fast = plotWith(sieved, r), slow = plotWith(every, r);
+        EXPECT_TRUE(fast.image == slow.image) << r.what;
+        EXPECT_EQ(fast.points, slow.points) << r.what;
+        EXPECT_EQ(fast.current.x, slow.current.x) << r.what;
+        EXPECT_EQ(fast.current.y, slow.current.y) << r.what;
+        EXPECT_EQ(fast.x, slow.x) << r.what;
+        EXPECT_EQ(fast.failure, slow.failure) << r.what;
+        const bool fails = std::string(r.what).rfind("beyond", 0) == 0;
+        EXPECT_EQ(fast.failure.empty(), !fails) << r.what;
+    }
+}
+
+}  // namespace
+}  // namespace aw

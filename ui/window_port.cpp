@@ -14,8 +14,9 @@ namespace aw {
 
 class WindowPort::Pause {
 public:
-    explicit Pause(MainWindow& w) : busy_(QGuiApplication::overrideCursor() != nullptr) {
-        w.canvasWidget()->update();
+    explicit Pause(WindowPort& port) : busy_(QGuiApplication::overrideCursor() != nullptr) {
+        port.progress_.pause();
+        port.window_.canvasWidget()->update();
         if (busy_) QGuiApplication::restoreOverrideCursor();
     }
     ~Pause() {
@@ -28,13 +29,15 @@ private:
     bool busy_;
 };
 
+WindowPort::WindowPort(MainWindow& window) : window_(window), progress_(&window) {}
+
 void WindowPort::showMessage(const std::string& text) {
-    Pause pause(window_);
+    Pause pause(*this);
     showMessageBox(&window_, QString::fromStdString(text));
 }
 
 std::string WindowPort::ask(const std::string& prompt, const AskOptions& options) {
-    Pause pause(window_);
+    Pause pause(*this);
     const auto answer =
         askInBox(&window_, QString::fromStdString(prompt),
                  QString::fromStdString(options.defaultText.value_or("")), options.xPos, options.yPos);
@@ -63,9 +66,11 @@ void WindowPort::commandStarted(const CommandEntry& command) {
     running_ = &command;
     resetPointCount();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    progress_.start(QString::fromUtf8(command.caption));
 }
 
 void WindowPort::commandFinished(const CommandEntry&) {
+    progress_.finish();
     running_ = nullptr;
     QGuiApplication::restoreOverrideCursor();
     window_.canvasWidget()->update();
@@ -73,6 +78,11 @@ void WindowPort::commandFinished(const CommandEntry&) {
 
 void WindowPort::commandFailed(const CommandEntry&, const std::string& reason) {
     showMessage("Ошибка вычисления: " + reason + "\nКоманда остановлена.");
+}
+
+void WindowPort::progress(double fraction) {
+    window_.canvasWidget()->update();  // the drawing so far, while the dialog is up
+    progress_.report(fraction);
 }
 
 }  // namespace aw

@@ -3,6 +3,7 @@
 // are the window's widgets, offered values go to the results list.
 
 #include "port/canvas_port.h"
+#include "ui/run_progress.h"
 
 namespace aw {
 
@@ -10,7 +11,7 @@ class MainWindow;
 
 class WindowPort : public CanvasPort {
 public:
-    explicit WindowPort(MainWindow& window) : window_(window) {}
+    explicit WindowPort(MainWindow& window);
 
     void showMessage(const std::string& text) override;
     std::string ask(const std::string& prompt, const AskOptions& options) override;
@@ -21,6 +22,7 @@ public:
     void commandStarted(const CommandEntry& command) override;
     void commandFinished(const CommandEntry& command) override;
     void commandFailed(const CommandEntry& command, const std::string& reason) override;
+    void progress(double fraction) override;
 
 private:
     // Shows the canvas and the normal cursor while the user answers a box.
@@ -28,6 +30,7 @@ private:
 
     MainWindow& window_;
     const CommandEntry* running_ = nullptr;
+    RunProgress progress_;
 };
 
 }  // namespace aw

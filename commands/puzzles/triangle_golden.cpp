@@ -24,6 +24,7 @@ void checkTriangleInequality(Form1& f, UiPort& ui) {
 
 namespace {
 constexpr double kMaxTerms = 1e6;
+constexpr long kTermsBetweenReports = 4096;
 }  // namespace
 
 void printGoldenSectionSequence(Form1& f, UiPort& ui) {
@@ -35,9 +36,12 @@ void printGoldenSectionSequence(Form1& f, UiPort& ui) {
     // already more than anyone reads, and more would keep the window busy.
     if (n > kMaxTerms) throw ArithmeticFailure(reason::kTooManyTerms);
     Value i;
+    const double terms = toDouble(n);
+    long printed = 0;
     countedLoop(i, 1, n, 1, [&] {
         f.a = squareRoot(1 + f.a);
         ui.printLine(f.a);
+        if (++printed % kTermsBetweenReports == 0) ui.progress(printed / terms);
     });
 }
 

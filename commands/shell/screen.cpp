@@ -8,6 +8,7 @@ namespace {
 
 // Ticks beyond this many could not be told apart on the canvas.
 constexpr double kMaxTicks = 100'000;
+constexpr long kTicksBetweenReports = 1024;
 
 void showAll(UiPort& ui, std::initializer_list<const char*> messages) {
     for (const char* m : messages) ui.showMessage(m);
@@ -64,12 +65,16 @@ void showInstructions(Form1&, UiPort& ui) {
 }
 
 void markAxisOnClick(Form1& f, UiPort& ui) {
+    const double first = toDouble(f.xLeft), last = toDouble(f.xRight);
+    long ticks = 0;
     countedLoop(
         f.x, f.xLeft, f.xRight, 1,
         [&] {
-            ui.plotPoint(toDouble(f.x), 0);
+            const double at = toDouble(f.x);
+            ui.plotPoint(at, 0);
             // Before any plot the counter starts empty; its tick reads 0.
             ui.printLine(f.x.isEmpty() ? Value(0) : f.x);
+            if (++ticks % kTicksBetweenReports == 0) ui.progress((at - first) / (last - first));
         },
         kMaxTicks);
     f.x = 0;

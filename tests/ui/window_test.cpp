@@ -13,11 +13,13 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "commands/registry.h"
+#include "port/canvas.h"
 #include "ui/canvas_widget.h"
 #include "ui/main_window.h"
 #include "ui/wrapping_menu_bar.h"
@@ -55,6 +57,9 @@ public:
             m->accept();
         });
     }
+
+    // The next box is handled by the test.
+    void expect(Handler handle) { expected_.push_back(std::move(handle)); }
 
 private:
     void poll() {
@@ -198,6 +203,59 @@ TEST_F(WindowTest, AFailureIsReportedAndTheWindowStaysUsable) {
     window.runControl(QStringLiteral("sq"));
     EXPECT_EQ(labelText(Label::Label19), QStringLiteral("x1 =4.0"));
     EXPECT_EQ(labelText(Label::Label20), QStringLiteral("x2 =1.0"));
+}
+
+// A long plotting run shows its progress; stopping it by the button or by
+// Escape keeps what it drew and reports the stop as a failure. Meanwhile no
+// other control starts a command.
+TEST_F(WindowTest, ALongRunShowsItsProgressAndStops) {
+    for (const bool byEscape : {false, true}) {
+        ModalWatchdog boxes;
+        // Roots 0 and 1000: the quartic over −600 … 1600, 44 million points.
+        for (const char* typed : {"1", "-1000", "0"}) boxes.answer(QString::fromUtf8(typed));
+        window.runControl(QStringLiteral("input"));
+        boxes.message(QStringLiteral("2 корня"));
+        for (int i = 0; i < 3; ++i) boxes.answer(QStringLiteral("1"));
+        QImage shown;
+        boxes.expect([&](QWidget* box) {
+            auto* progress = qobject_cast<QProgressDialog*>(box);
+            ASSERT_NE(progress, nullptr) << "expected the progress";
+            EXPECT_GT(progress->value(), 0);
+            EXPECT_LT(progress->value(), progress->maximum());
+            auto* stop = progress->findChild<QPushButton*>();
+            ASSERT_NE(stop, nullptr);
+            EXPECT_EQ(stop->text(), QStringLiteral("Остановить"));
+            // The window starts nothing now: not the clearing button, not the canvas.
+            window.runControl(QStringLiteral("Command5"));
+            window.runControl(QStringLiteral("Picture1"));
+            shown = window.canvas().image().copy();
+            if (byEscape)
+                QTest::keyClick(progress, Qt::Key_Escape);
+            else
+                stop->click();
+        });
+        boxes.message(QStringLiteral("Ошибка вычисления: расчёт остановлен"));
+        window.runControl(QStringLiteral("pi"));
+        ASSERT_FALSE(shown.isNull()) << "no progress shown";
+        // Every pixel drawn when the progress showed is still drawn (a dot may
+        // darken a letter's edge), and the run stopped part of the way.
+        const QImage after = window.canvas().image();
+        const QRgb background = qRgb(Canvas::kBackground & 0xFF, (Canvas::kBackground >> 8) & 0xFF,
+                                     (Canvas::kBackground >> 16) & 0xFF);
+        int inked = 0, kept = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) == background) continue;
+                ++inked;
+                kept += after.pixel(x, y) != background;
+            }
+        EXPECT_GT(inked, 0);
+        EXPECT_EQ(kept, inked);
+        const double x = toDouble(window.state().x);
+        EXPECT_GT(x, -600);
+        EXPECT_LT(x, 1600);
+        EXPECT_TRUE(QApplication::activeModalWidget() == nullptr);
+    }
 }
 
 void offersARoot(Form1&, UiPort& ui) { ui.offer("x1", "2.0"); }

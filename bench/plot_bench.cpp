@@ -153,20 +153,13 @@ std::vector<PlotCase> plotCases() {
     // Roots 0 and 460 give −276 … 736: 20 240 001 points. The inequality's runs
     // go downward (a < 0); the radical's from 0 to xRight at step 0.0005.
     return {
-        {"sf", 1, -5, 4, quadratic, bareQ},
-        {"sf", 1, -460, 0, quadratic, bareQ},
-        {"sw", -1, 5, -4, quadratic, bareQ},
-        {"sw", -1, 460, 0, quadratic, bareQ},
-        {"tp", 1, -5, 4, hyperbola, bareH},
-        {"tp", 1, -460, 0, hyperbola, bareH},
-        {"ax", 1, -5, 4, cubic, bareC},
-        {"ax", 1, -460, 0, cubic, bareC},
-        {"pi", 1, -5, 4, quartic, bareP},
-        {"pi", 1, -460, 0, quartic, bareP},
-        {"cd", 1, -5, 4, sine, bareS},
-        {"cd", 1, -460, 0, sine, bareS},
-        {"ce", 1, -5, 4, cosine, bareK},
-        {"ce", 1, -460, 0, cosine, bareK},
+        {"sf", 1, -5, 4, quadratic, bareQ},   {"sf", 1, -460, 0, quadratic, bareQ},
+        {"sw", -1, 5, -4, quadratic, bareQ},  {"sw", -1, 460, 0, quadratic, bareQ},
+        {"tp", 1, -5, 4, hyperbola, bareH},   {"tp", 1, -460, 0, hyperbola, bareH},
+        {"ax", 1, -5, 4, cubic, bareC},       {"ax", 1, -460, 0, cubic, bareC},
+        {"pi", 1, -5, 4, quartic, bareP},     {"pi", 1, -460, 0, quartic, bareP},
+        {"cd", 1, -5, 4, sine, bareS},        {"cd", 1, -460, 0, sine, bareS},
+        {"ce", 1, -5, 4, cosine, bareK},      {"ce", 1, -460, 0, cosine, bareK},
         {"ag", 1, -41.25, 0, radical, bareR},  // xRight 66: 132 001 points
         {"ag", 1, -6250, 0, radical, bareR},   // xRight 10 000: 20 000 001 points
     };
@@ -187,15 +180,18 @@ void printRow(const std::string& name, long long points, double run, double bare
 void benchPlot(const PlotCase& pc, int repetitions) {
     std::vector<double> runs, bares;
     long long points = 0;
-    for (int r = 0; r < repetitions; ++r) {
-        QuietPort port;  // a fresh canvas, so that pixels are really written
+    for (int r = -1; r < repetitions; ++r) {  // a first round untimed, to warm the caches
+        QuietPort port;                       // a fresh canvas, so that pixels are really written
         Form1 f;
         frame(f, port, pc.a, pc.b, pc.c);
         port.resetPointCount();
         const Form1 before = f;
-        runs.push_back(secondsOf([&] { pc.run(f, port); }));
+        const double run = secondsOf([&] { pc.run(f, port); });
         points = port.pointsPlotted();
-        bares.push_back(secondsOf([&] { sink = pc.bare(before); }));
+        const double bare = secondsOf([&] { sink = pc.bare(before); });
+        if (r < 0) continue;
+        runs.push_back(run);
+        bares.push_back(bare);
     }
     printRow(pc.name, points, median(runs), median(bares));
 }

@@ -8,8 +8,10 @@ namespace aw {
 namespace {
 
 // y = A·wave(x) + B over the range of the frame, the coefficients asked for
-// once the axes are drawn.
-void plotWave(Form1& f, UiPort& ui, const char* prompt, double (*wave)(double)) {
+// once the axes are drawn. The wave is a type of its own, so that each point
+// calls the sine or cosine directly.
+template <class Wave>
+void plotWave(Form1& f, UiPort& ui, const char* prompt, Wave wave) {
     solveQuadraticEquation(f, ui);
     if (f.d > 0)
         frameFromRoots(f, ui);

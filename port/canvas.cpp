@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 #include <QPainter>
 
@@ -90,12 +91,23 @@ Canvas::Interval Canvas::AxisBack::cell(int pixel) const {
 // single next to v rounds to a single beyond v, or to that single itself.
 double Canvas::AxisBack::singleAbove(double v) {
     const float f = static_cast<float>(v);
-    return f > v ? f : std::nextafter(f, HUGE_VALF);
+    return f > v ? f : nextSingle(f, true);
 }
 
 double Canvas::AxisBack::singleBelow(double v) {
     const float f = static_cast<float>(v);
-    return f < v ? f : std::nextafter(f, -HUGE_VALF);
+    return f < v ? f : nextSingle(f, false);
+}
+
+// std::nextafter for a finite single, without the library call: the
+// neighbouring singles' bit patterns differ by one.
+float Canvas::AxisBack::nextSingle(float f, bool up) {
+    if (f == 0) return up ? FLT_TRUE_MIN : -FLT_TRUE_MIN;
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    bits += (f > 0) == up ? 1 : -1;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
 }
 
 namespace {
@@ -238,8 +250,17 @@ Canvas::Placement Canvas::place(float x, float y, std::uint32_t rgb32) const {
 }
 
 void Canvas::plotPoint(float x, float y, std::uint32_t colour) {
-    const double xy[2] = {x, y};
-    plotPoints(xy, 1, colour);
+    const std::uint32_t rgb32 = toRgb32(colour);
+    if (rgb32 != lastRgb_) forget();
+    lastRgb_ = rgb32;
+    const Placement p = place(x, y, rgb32);
+    if (p.what == Placement::NotFinite) return;  // as plotPoints, which stops before such a point
+    current_ = {x, y};
+    if (p.what != Placement::Draws) return;
+    beginDrawing();
+    stamp(p.left, p.top, rgb32);
+    lastX_ = p.left;
+    lastY_ = p.top;
 }
 
 int Canvas::plotPoints(const double* xy, int n, std::uint32_t colour) {

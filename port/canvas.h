@@ -122,6 +122,7 @@ private:
         Interval cell(int pixel) const;       // coordinates surely placing a dot at this pixel
         static double singleAbove(double v);  // the least single above v
         static double singleBelow(double v);
+        static float nextSingle(float f, bool up);
     };
     AxisBack backX_, backY_;
     PointF current_;

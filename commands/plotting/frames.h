@@ -98,8 +98,8 @@ Value signedStep(const Form1& f, double h);
 
 // --- the plotting run ---------------------------------------------------------
 
-// Points between two reports of a run's progress.
-inline constexpr long kProgressStride = 1L << 16;
+// Points between two reports of a run's progress, about.
+inline constexpr double kProgressStride = 65536;
 
 namespace detail {
 
@@ -115,12 +115,10 @@ inline void checkPassedOver([[maybe_unused]] UiPort& ui, [[maybe_unused]] double
 #endif
 }
 
-// Where a stretch of points passed over stops: at the end of the run, after
-// its budget of points, or at a point the sieve cannot tell (then y is its
-// ordinate).
+// Where a stretch of points passed over stops: at the run's end or its next
+// report, or at a point the sieve cannot tell (then y is its ordinate).
 struct Stretch {
     double x, y;
-    long budget;
     bool atPoint;
     long long passed;                 // points passed over
     double passedX = 0, passedY = 0;  // the last of them
@@ -129,18 +127,20 @@ struct Stretch {
 // The hot loop of every curve: step, formula and the sieve's few comparisons,
 // with no call but the formula's, so that x and the sieve stay in registers.
 // Kept out of line so that the slower work around it cannot take them away.
+// Runs while x has not passed last and is before limit.
 template <bool Up, class G>
-[[gnu::noinline]] Stretch passOver(UiPort& ui, double x, double last, double by, long budget,
+[[gnu::noinline]] Stretch passOver(UiPort& ui, double x, double last, double limit, double by,
                                    const PointSieve& sieve, G& g) {
-    Stretch s{x, 0, budget, false, 0};
-    while (budget > 0 && (Up ? x <= last : x >= last)) {
-        const PointSieve::Band band = sieve.band<Up>(x, last);
+    constexpr bool optional = std::is_same_v<std::decay_t<decltype(g(x))>, std::optional<double>>;
+    Stretch s{x, 0, false, 0};
+    while ((Up ? x <= last : x >= last) && (Up ? x < limit : x > limit)) {
+        PointSieve::Band band = sieve.band<Up>(x, last);
+        if (Up ? limit < band.until : limit > band.until) band.until = limit;
         if (!band.holds<Up>(x)) {
             // On an edge of a box or at the run's end: the point goes to the canvas.
             const auto value = g(x);
-            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::optional<double>>) {
+            if constexpr (optional) {
                 if (!value) {
-                    --budget;
                     x += by;
                     continue;
                 }
@@ -149,14 +149,13 @@ template <bool Up, class G>
                 s.y = value;
             }
             s.x = x;
-            s.budget = budget;
             s.atPoint = true;
             return s;
         }
-        for (; budget > 0 && band.holds<Up>(x); --budget, x += by) {
+        for (; band.holds<Up>(x); x += by) {
             const auto value = g(x);
             double y;
-            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::optional<double>>) {
+            if constexpr (optional) {
                 if (!value) continue;
                 y = *value;
             } else {
@@ -165,7 +164,6 @@ template <bool Up, class G>
             if (!band.changesNothing(y)) [[unlikely]] {
                 s.x = x;
                 s.y = y;
-                s.budget = budget;
                 s.atPoint = true;
                 return s;
             }
@@ -176,7 +174,6 @@ template <bool Up, class G>
         }
     }
     s.x = x;
-    s.budget = budget;
     return s;
 }
 
@@ -189,12 +186,11 @@ void plotPoints(Form1& f, UiPort& ui, double first, double last, double by, G& g
     PointSieve sieve = xFits ? ui.pointSieve() : PointSieve{};
     double x = first;
     while (inRange(x)) {
-        long budget = kProgressStride;
-        while (budget > 0 && inRange(x)) {
-            const Stretch s = passOver<Up>(ui, x, last, by, budget, sieve, g);
+        const double limit = x + kProgressStride * by;  // the step moves x in every place of the range
+        while (inRange(x) && (Up ? x < limit : x > limit)) {
+            const Stretch s = passOver<Up>(ui, x, last, limit, by, sieve, g);
             if (s.passed > 0) ui.pointsPassedOver(s.passed, s.passedX, s.passedY);
             x = s.x;
-            budget = s.budget;
             if (!s.atPoint) break;
             // A point that may change a pixel: the canvas decides it exactly.
             if (!(fitsSingle(x) && fitsSingle(s.y))) [[unlikely]] {
@@ -205,7 +201,6 @@ void plotPoints(Form1& f, UiPort& ui, double first, double last, double by, G& g
             }
             ui.plotPoint(x, s.y);
             if (xFits) sieve = ui.pointSieve();
-            --budget;
             x += by;
         }
         f.x = Value(x);

@@ -1,6 +1,7 @@
 #include "commands/puzzles/triangle_golden.h"
 
 #include "core/counted_loop.h"
+#include "core/nearly_zero.h"
 #include "core/number_text.h"
 
 namespace aw {
@@ -12,10 +13,14 @@ void checkTriangleInequality(Form1& f, UiPort& ui) {
     ui.setText(TextBox::Text14, numberText(f.a));
     ui.setText(TextBox::Text15, numberText(f.b));
     ui.setText(TextBox::Text16, numberText(f.c));
-    // Strict: a side equal to the sum of the other two gives no triangle.
-    const Value p = (f.a + f.b) > f.c;
-    const Value q = (f.b + f.c) > f.a;
-    const Value r = (f.a + f.c) > f.b;
+    // Strict: a side equal to the sum of the other two gives no triangle, and
+    // 0.1 + 0.2 is equal to 0.3 however the sum rounds.
+    const auto longer = [&](const Value& x, const Value& y, const Value& side) {
+        return Value(settledSign(x + y, side, {x, y, side}) > 0);
+    };
+    const Value p = longer(f.a, f.b, f.c);
+    const Value q = longer(f.b, f.c, f.a);
+    const Value r = longer(f.a, f.c, f.b);
     if (holds(logicAnd(r, logicAnd(q, p))))
         ui.showMessage("Треугольник с заданными сторонами существует");
     else

@@ -2,6 +2,7 @@
 
 #include "commands/shell/coefficients.h"
 #include "commands/systems/solutions.h"
+#include "core/nearly_zero.h"
 #include "core/number_text.h"
 
 namespace aw {
@@ -9,13 +10,20 @@ namespace aw {
 namespace {
 
 // The fraction m / (x + n) has no value at x = −n, so a root there is none of
-// the system's, although it solves the multiplied-out quadratic.
+// the system's, although it solves the multiplied-out quadratic. The root is
+// taken as a check takes it, so that rounding neither hides the pole nor
+// makes one.
 Roots withoutPole(Roots roots, const Value& pole) {
     using Count = Roots::Count;
-    if (roots.count == Count::One && roots.first == pole) return {};
-    if (roots.count == Count::Two && (roots.first == pole || roots.second == pole)) {
-        roots.first = roots.first == pole ? roots.second : roots.first;
+    const auto atPole = [&](const Value& root) { return settledSign(root, pole, {root, pole}) == 0; };
+    if (roots.count == Count::One && atPole(roots.firstChecked)) return {};
+    if (roots.count == Count::Two && (atPole(roots.firstChecked) || atPole(roots.secondChecked))) {
+        if (atPole(roots.firstChecked)) {
+            roots.first = roots.second;
+            roots.firstChecked = roots.secondChecked;
+        }
         roots.second = Value();
+        roots.secondChecked = Value();
         roots.count = Count::One;
         roots.unshown = true;
     }
@@ -33,8 +41,9 @@ void solveFractionLinearSystem(Form1& f, UiPort& ui) {
     const Value u = readNumber(ui.askText("u =", "1"));
     ui.showMessage("coefficients  for the second equation are accepted ");
     f.a = k;
-    f.b = (k * n) + u;
-    f.c = (n * u) - m;
+    const Value kn = k * n, nu = n * u;
+    f.b = settled(kn + u, {kn, u});
+    f.c = settled(nu - m, {nu, m});
     const Roots roots = withoutPole(solveOrLinear(f, ui), -n);
     const auto y = [&](const Value& x) { return (x * k) + u; };
     reportSolutions(

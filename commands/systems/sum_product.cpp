@@ -1,6 +1,7 @@
 #include "commands/systems/sum_product.h"
 
 #include "commands/systems/solutions.h"
+#include "core/nearly_zero.h"
 #include "core/number_text.h"
 
 namespace aw {
@@ -42,7 +43,8 @@ void solveSumOfSquaresSystem(Form1& f, UiPort& ui) {
     f.xVertex = toSingle(readNumber(ui.askText("введите значение суммы квадратов неизвестных", "1")));
     const Value P = readNumber(ui.askText("введите значение произведения чисел", "1"));
     // (x + y)² = Q + 2·P, in double precision from the single-precision Q.
-    const Value square = Value(f.xVertex) + 2 * P;
+    const Value q = Value(f.xVertex), twiceP = 2 * P;
+    const Value square = settled(q + twiceP, {q, twiceP});
     const char* between = "Вычисляем решения для отрицательного значения первого выражения";
     if (square < 0) {  // neither half has a real sum
         ui.showMessage("нет решения");

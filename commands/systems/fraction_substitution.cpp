@@ -56,7 +56,8 @@ void solveSubstitutionSystem(Form1& f, UiPort& ui) {
     enterCoefficients(f, ui);
     const Value d1 = readNumber(ui.askText("d1 ="));
     const Value m = readNumber(ui.askText("the coefficient of the second equation  =", "1"));
-    f.a = (f.a + f.c) + f.b;
+    // Kept as 0 where the three cancel but for rounding: the equation is then linear.
+    f.a = settled((f.a + f.c) + f.b, {f.a, f.b, f.c});
     f.b = 0;
     f.c = -d1;
     const Roots roots = solveOrLinear(f, ui);

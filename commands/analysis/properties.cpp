@@ -4,6 +4,13 @@
 
 namespace aw {
 
+LinearProperties linearProperties(const Value& k, const Value& u) {
+    // k·(−x) + u = k·x + u just when k = 0, and −(k·(−x) + u) = k·x + u just
+    // when u = 0; values worked out at a point round, and a tiny k vanishes
+    // beside u there.
+    return {k == 0, u == 0, k > 0, k < 0};
+}
+
 // y = k·x + u: evenness, oddness and monotony, decided from k and u.
 void analyseFunctionProperties(Form1& f, UiPort& ui) {
     const Value n = readNumber(ui.askText("введите функцию"));
@@ -13,14 +20,12 @@ void analyseFunctionProperties(Form1& f, UiPort& ui) {
         u = readNumber(ui.askText("введите u"));
         f.x = f.xLeft - 1;
         f.xVertex = toSingle(k * f.x + u);
-        // The verdicts rest on k and u as typed. At any point p ≠ 0 exact
-        // arithmetic gives k·(−p) + u = k·p + u just when k = 0, and
-        // −(k·(−p) + u) = k·p + u just when u = 0; computed values round, and
-        // a tiny k vanishes beside u. The value at −x is still worked out, as
-        // the steps go, and fails where it leaves the range.
+        // The value at −x is still worked out, as the steps go, and fails
+        // where it leaves the range; k and u decide.
         static_cast<void>(k * (-f.x) + u);
-        if (k == 0) ui.printLine("функция четная");
-        if (u == 0) ui.printLine("функция нечетная");
+        const LinearProperties parity = linearProperties(k, u);
+        if (parity.even) ui.printLine("функция четная");
+        if (parity.odd) ui.printLine("функция нечетная");
     } else {
         ui.showMessage("фукция не обладает свойствами четности или нечетности");
     }
@@ -29,8 +34,9 @@ void analyseFunctionProperties(Form1& f, UiPort& ui) {
     [[maybe_unused]] const Value f1 = k * f.x + u;
     f.x1 = f.xRight - 1;
     [[maybe_unused]] const Value f0 = k * f.x1 + u;
-    if (k > 0) ui.printLine("функция возрастающая");
-    if (k < 0) ui.printLine("функция убывающая");
+    const LinearProperties monotony = linearProperties(k, u);
+    if (monotony.increasing) ui.printLine("функция возрастающая");
+    if (monotony.decreasing) ui.printLine("функция убывающая");
     ui.showMessage("наибольшего или наименьшего значения функция не имеет");
 }
 

@@ -6,7 +6,9 @@
 #include <ostream>
 #include <sstream>
 
+#include <QFile>
 #include <QImage>
+#include <QSaveFile>
 #include <QString>
 
 #include "core/number_text.h"
@@ -21,14 +23,23 @@ std::string single(float v) { return numberText(Value(v)); }
 }  // namespace
 
 std::string quoted(const std::string& text) {
+    static const char kHex[] = "0123456789abcdef";
     std::string out = "\"";
     for (char c : text) {
-        if (c == '\\' || c == '"')
-            out += {'\\', c};
-        else if (c == '\n')
-            out += "\\n";
-        else
-            out += c;
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '\\':
+            case '"': out += {'\\', c}; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\0': out += "\\0"; break;
+            default:
+                if (byte < 0x20 || byte == 0x7f)
+                    out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+                else
+                    out += c;
+        }
     }
     return out + "\"";
 }
@@ -38,34 +49,35 @@ ReplayPort::ReplayPort(std::ostream& transcript) : out_(transcript) {
     for (int i = 0; i < kTextBoxCount; ++i) boxes_[i] = layoutOf(allTextBoxes(i)).initialText;
 }
 
-void ReplayPort::showMessage(const std::string& text) { out_ << "message " << quoted(text) << '\n'; }
+void ReplayPort::showMessage(const std::string& text) { out_ << "message " << aw::quoted(text) << '\n'; }
 
 std::string ReplayPort::ask(const std::string& prompt, const AskOptions& options) {
-    if (answers_.empty()) throw ReplayError("an input box opened with no answer queued: " + quoted(prompt));
+    if (answers_.empty())
+        throw ReplayError("an input box opened with no answer queued: " + aw::quoted(prompt));
     const std::optional<std::string> answer = answers_.front();
     answers_.pop_front();
-    out_ << "ask " << quoted(prompt);
-    if (options.defaultText) out_ << " default " << quoted(*options.defaultText);
+    out_ << "ask " << aw::quoted(prompt);
+    if (options.defaultText) out_ << " default " << aw::quoted(*options.defaultText);
     if (options.xPos) out_ << " xpos " << *options.xPos;
     if (options.yPos) out_ << " ypos " << *options.yPos;
-    out_ << " -> " << (answer ? quoted(*answer) : "cancel") << '\n';
+    out_ << " -> " << (answer ? aw::quoted(*answer) : "cancel") << '\n';
     return answer.value_or("");
 }
 
 void ReplayPort::setCaption(Label label, const std::string& text) {
     labels_[static_cast<std::size_t>(label)] = text;
-    out_ << "caption " << name(label) << ' ' << quoted(text) << '\n';
+    out_ << "caption " << name(label) << ' ' << aw::quoted(text) << '\n';
 }
 
 std::string ReplayPort::getText(TextBox box) { return boxes_[static_cast<std::size_t>(box)]; }
 
 void ReplayPort::setText(TextBox box, const std::string& text) {
     boxes_[static_cast<std::size_t>(box)] = text;
-    out_ << "text " << name(box) << ' ' << quoted(text) << '\n';
+    out_ << "text " << name(box) << ' ' << aw::quoted(text) << '\n';
 }
 
 void ReplayPort::offer(const std::string& name, const std::string& text) {
-    out_ << "offer " << name << ' ' << quoted(text) << '\n';
+    out_ << "offer " << name << ' ' << aw::quoted(text) << '\n';
 }
 
 void ReplayPort::commandStarted(const CommandEntry& command) {
@@ -78,7 +90,7 @@ void ReplayPort::commandFinished(const CommandEntry& command) {
 }
 
 void ReplayPort::commandFailed(const CommandEntry&, const std::string& reason) {
-    out_ << "failure " << quoted(reason) << '\n';
+    out_ << "failure " << aw::quoted(reason) << '\n';
 }
 
 void ReplayPort::canvasCleared() { out_ << "clear\n"; }
@@ -105,7 +117,7 @@ void ReplayPort::colouredPointPlotted(float x, float y, Colour colour) {
 }
 
 void ReplayPort::linePrinted(const std::string& text, PointF at) {
-    out_ << "print " << quoted(text) << " at " << single(at.x) << ' ' << single(at.y) << '\n';
+    out_ << "print " << aw::quoted(text) << " at " << single(at.x) << ' ' << single(at.y) << '\n';
 }
 
 namespace {
@@ -157,16 +169,17 @@ void ReplayPort::dump(const Form1& f, const DumpSelection& what) {
     for (const auto& [fieldName, member] : kValueFields) {
         const Value& value = f.*member;
         if (what.shows("fields", fieldName))
-            out_ << "field " << fieldName << ' ' << kindName(value.kind()) << ' ' << quoted(numberText(value))
-                 << '\n';
+            out_ << "field " << fieldName << ' ' << kindName(value.kind()) << ' '
+                 << aw::quoted(numberText(value)) << '\n';
     }
-    if (what.shows("fields", "xVertex")) out_ << "field xVertex single " << quoted(single(f.xVertex)) << '\n';
+    if (what.shows("fields", "xVertex"))
+        out_ << "field xVertex single " << aw::quoted(single(f.xVertex)) << '\n';
     for (int i = 0; i < kLabelCount; ++i)
         if (what.shows("labels", name(allLabels(i))))
-            out_ << "label " << name(allLabels(i)) << ' ' << quoted(labels_[i]) << '\n';
+            out_ << "label " << name(allLabels(i)) << ' ' << aw::quoted(labels_[i]) << '\n';
     for (int i = 0; i < kTextBoxCount; ++i)
         if (what.shows("textboxes", name(allTextBoxes(i))))
-            out_ << "textbox " << name(allTextBoxes(i)) << ' ' << quoted(boxes_[i]) << '\n';
+            out_ << "textbox " << name(allTextBoxes(i)) << ' ' << aw::quoted(boxes_[i]) << '\n';
     if (!what.shows("canvas", "")) return;
     const Scale s = canvas().scale();
     const PointF at = canvas().currentPoint();
@@ -190,9 +203,15 @@ Statement split(const std::string& line) {
     return {line.substr(0, blank), line.substr(blank + 1), true};
 }
 
-void saveCanvas(const ReplayPort& port, const std::optional<std::string>& path, std::ostream& err) {
-    if (path && !port.canvas().image().save(QString::fromStdString(*path), "PNG"))
-        err << "could not save the canvas to " << *path << '\n';
+// Writes the canvas as PNG, whole or not at all; false, with the reason on err,
+// when the file cannot be written.
+bool saveCanvas(const ReplayPort& port, const std::string& path, std::ostream& err) {
+    QSaveFile file(QFile::decodeName(path.c_str()));
+    if (file.open(QIODevice::WriteOnly) && port.canvas().image().save(&file, "PNG") && file.commit())
+        return true;
+    err << "could not save the canvas to " << aw::quoted(path) << ": " << file.errorString().toStdString()
+        << '\n';
+    return false;
 }
 
 }  // namespace
@@ -207,8 +226,8 @@ int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err,
     const auto fail = [&](const std::string& why) {
         transcript.flush();
         err << "script line " << number << ": " << why << '\n';
-        saveCanvas(port, canvasPng, err);
-        return 2;
+        if (canvasPng) saveCanvas(port, *canvasPng, err);
+        return kExitBadInput;
     };
     while (std::getline(script, line)) {
         ++number;
@@ -222,11 +241,11 @@ int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err,
         } else if (st.word == "type") {
             const Statement box = split(st.rest);
             const auto which = textBoxNamed(box.word);
-            if (!which) return fail("unknown text box: " + box.word);
+            if (!which) return fail("unknown text box: " + aw::quoted(box.word));
             port.type(*which, box.rest);
         } else if (st.word == "run") {
             const CommandEntry* command = findCommand(table, st.rest);
-            if (!command) return fail("unknown control: " + st.rest);
+            if (!command) return fail("unknown control: " + aw::quoted(st.rest));
             if (leftOver) return fail("answers left over from the last run when run " + st.rest + " starts");
             try {
                 runCommand(*command, form, port);
@@ -237,16 +256,21 @@ int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err,
         } else if (st.word == "dump") {
             std::string unknown;
             const auto what = DumpSelection::parse(st.rest, unknown);
-            if (!what) return fail("unknown part of a dump: " + unknown);
+            if (!what) return fail("unknown part of a dump: " + aw::quoted(unknown));
             port.dump(form, *what);
         } else {
-            return fail("unknown statement: " + line);
+            return fail("unknown statement: " + aw::quoted(line));
         }
     }
+    if (script.bad()) return fail("the script cannot be read past this line");
     if (port.answersQueued()) return fail("answers still queued at the end of the script");
     transcript.flush();
-    saveCanvas(port, canvasPng, err);
-    return 0;
+    if (!transcript) {
+        err << "could not write the transcript\n";
+        return kExitOutputFailed;
+    }
+    if (canvasPng && !saveCanvas(port, *canvasPng, err)) return kExitOutputFailed;
+    return kExitSucceeded;
 }
 
 }  // namespace aw

@@ -1,19 +1,22 @@
 #!/bin/sh
 # Builds the program and runs every test: once in a release build, and once in
-# a debug build under AddressSanitizer and UndefinedBehaviorSanitizer.
+# a debug build under AddressSanitizer and UndefinedBehaviorSanitizer; then
+# checks the launcher, the metadata and the Debian package. Warnings are errors.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-jobs="$(nproc)"
+jobs="${AW_JOBS:-$(nproc)}"  # AW_JOBS: fewer on a shared machine
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DAW_BUILD_TESTS=ON -DAW_BUILD_BENCH=ON
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DAW_BUILD_TESTS=ON -DAW_BUILD_BENCH=ON -DAW_WERROR=ON
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DAW_SANITIZE=ON -DAW_BUILD_TESTS=ON -DAW_BUILD_BENCH=OFF
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DAW_SANITIZE=ON -DAW_BUILD_TESTS=ON -DAW_BUILD_BENCH=OFF -DAW_WERROR=ON
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 LSAN_OPTIONS="suppressions=$(pwd)/tests/support/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+./scripts/check-package.sh build/release

@@ -1,5 +1,8 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QCommandLineParser>
 
 #include "ui/replay.h"

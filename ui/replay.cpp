@@ -49,35 +49,34 @@ ReplayPort::ReplayPort(std::ostream& transcript) : out_(transcript) {
     for (int i = 0; i < kTextBoxCount; ++i) boxes_[i] = layoutOf(allTextBoxes(i)).initialText;
 }
 
-void ReplayPort::showMessage(const std::string& text) { out_ << "message " << aw::quoted(text) << '\n'; }
+void ReplayPort::showMessage(const std::string& text) { out_ << "message " << quoted(text) << '\n'; }
 
 std::string ReplayPort::ask(const std::string& prompt, const AskOptions& options) {
-    if (answers_.empty())
-        throw ReplayError("an input box opened with no answer queued: " + aw::quoted(prompt));
+    if (answers_.empty()) throw ReplayError("an input box opened with no answer queued: " + quoted(prompt));
     const std::optional<std::string> answer = answers_.front();
     answers_.pop_front();
-    out_ << "ask " << aw::quoted(prompt);
-    if (options.defaultText) out_ << " default " << aw::quoted(*options.defaultText);
+    out_ << "ask " << quoted(prompt);
+    if (options.defaultText) out_ << " default " << quoted(*options.defaultText);
     if (options.xPos) out_ << " xpos " << *options.xPos;
     if (options.yPos) out_ << " ypos " << *options.yPos;
-    out_ << " -> " << (answer ? aw::quoted(*answer) : "cancel") << '\n';
+    out_ << " -> " << (answer ? quoted(*answer) : "cancel") << '\n';
     return answer.value_or("");
 }
 
 void ReplayPort::setCaption(Label label, const std::string& text) {
     labels_[static_cast<std::size_t>(label)] = text;
-    out_ << "caption " << name(label) << ' ' << aw::quoted(text) << '\n';
+    out_ << "caption " << name(label) << ' ' << quoted(text) << '\n';
 }
 
 std::string ReplayPort::getText(TextBox box) { return boxes_[static_cast<std::size_t>(box)]; }
 
 void ReplayPort::setText(TextBox box, const std::string& text) {
     boxes_[static_cast<std::size_t>(box)] = text;
-    out_ << "text " << name(box) << ' ' << aw::quoted(text) << '\n';
+    out_ << "text " << name(box) << ' ' << quoted(text) << '\n';
 }
 
 void ReplayPort::offer(const std::string& name, const std::string& text) {
-    out_ << "offer " << name << ' ' << aw::quoted(text) << '\n';
+    out_ << "offer " << name << ' ' << quoted(text) << '\n';
 }
 
 void ReplayPort::commandStarted(const CommandEntry& command) {
@@ -90,7 +89,7 @@ void ReplayPort::commandFinished(const CommandEntry& command) {
 }
 
 void ReplayPort::commandFailed(const CommandEntry&, const std::string& reason) {
-    out_ << "failure " << aw::quoted(reason) << '\n';
+    out_ << "failure " << quoted(reason) << '\n';
 }
 
 void ReplayPort::canvasCleared() { out_ << "clear\n"; }
@@ -117,7 +116,7 @@ void ReplayPort::colouredPointPlotted(float x, float y, Colour colour) {
 }
 
 void ReplayPort::linePrinted(const std::string& text, PointF at) {
-    out_ << "print " << aw::quoted(text) << " at " << single(at.x) << ' ' << single(at.y) << '\n';
+    out_ << "print " << quoted(text) << " at " << single(at.x) << ' ' << single(at.y) << '\n';
 }
 
 namespace {
@@ -169,11 +168,10 @@ void ReplayPort::dump(const Form1& f, const DumpSelection& what) {
     for (const auto& [fieldName, member] : kValueFields) {
         const Value& value = f.*member;
         if (what.shows("fields", fieldName))
-            out_ << "field " << fieldName << ' ' << kindName(value.kind()) << ' '
-                 << aw::quoted(numberText(value)) << '\n';
+            out_ << "field " << fieldName << ' ' << kindName(value.kind()) << ' ' << quoted(numberText(value))
+                 << '\n';
     }
-    if (what.shows("fields", "xVertex"))
-        out_ << "field xVertex single " << aw::quoted(single(f.xVertex)) << '\n';
+    if (what.shows("fields", "xVertex")) out_ << "field xVertex single " << quoted(single(f.xVertex)) << '\n';
     for (int i = 0; i < kLabelCount; ++i)
         if (what.shows("labels", name(allLabels(i))))
             out_ << "label " << name(allLabels(i)) << ' ' << aw::quoted(labels_[i]) << '\n';
@@ -209,7 +207,7 @@ bool saveCanvas(const ReplayPort& port, const std::string& path, std::ostream& e
     QSaveFile file(QFile::decodeName(path.c_str()));
     if (file.open(QIODevice::WriteOnly) && port.canvas().image().save(&file, "PNG") && file.commit())
         return true;
-    err << "could not save the canvas to " << aw::quoted(path) << ": " << file.errorString().toStdString()
+    err << "could not save the canvas to " << quoted(path) << ": " << file.errorString().toStdString()
         << '\n';
     return false;
 }

@@ -37,10 +37,14 @@ void solveFractionLinearSystem(Form1& f, UiPort& ui) {
     f.c = (n * u) - m;
     const Roots roots = withoutPole(solveOrLinear(f, ui), -n);
     const auto y = [&](const Value& x) { return (x * k) + u; };
-    reportSolutions(
-        ui, roots,
-        {"no solution", "1 solution", "2 solutions", "", Decimals::OneOrTwo, std::nullopt, std::nullopt}, y,
-        y);
+    reportSolutions(ui, roots,
+                    Report()
+                        .noSolution("no solution")
+                        .oneSolution("1 solution")
+                        .twoSolutions("2 solutions")
+                        .labelGap("")
+                        .offerOneAs(Decimals::OneOrTwo),
+                    y, y);
 }
 
 void solveSubstitutionSystem(Form1& f, UiPort& ui) {
@@ -53,8 +57,11 @@ void solveSubstitutionSystem(Form1& f, UiPort& ui) {
     const Roots roots = solveOrLinear(f, ui);
     const auto y = [&](const Value& x) { return x * m; };
     reportSolutions(ui, roots,
-                    {"no solution", "1 solution", "2 solutions", nullptr, Decimals::OneOrTwo,
-                     Decimals::OneOrTwo, Decimals::OneOrTwo},
+                    Report()
+                        .noSolution("no solution")
+                        .oneSolution("1 solution")
+                        .twoSolutions("2 solutions")
+                        .offerEachAs(Decimals::OneOrTwo),
                     y, y);
 }
 

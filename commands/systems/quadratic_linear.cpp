@@ -18,8 +18,12 @@ void solveQuadraticLinearSystem(Form1& f, UiPort& ui) {
     const Roots roots = solveOrLinear(f, ui);
     const auto y = [&](const Value& x) { return x * k + u; };
     reportSolutions(ui, roots,
-                    {"no solution", "1 solution", "2 solutions", " ", Decimals::OneOrTwo, Decimals::OneOrTwo,
-                     Decimals::OneOrTwo},
+                    Report()
+                        .noSolution("no solution")
+                        .oneSolution("1 solution")
+                        .twoSolutions("2 solutions")
+                        .labelGap(" ")
+                        .offerEachAs(Decimals::OneOrTwo),
                     y, y);
 }
 
@@ -34,7 +38,11 @@ void solveTwoQuadraticsSystem(Form1& f, UiPort& ui) {
     const Roots roots = solveOrLinear(f, ui);
     reportSolutions(
         ui, roots,
-        {"no solution", "1 solution", "2 solutions", " ", std::nullopt, std::nullopt, std::nullopt},
+        Report()
+            .noSolution("no solution")
+            .oneSolution("1 solution")
+            .twoSolutions("2 solutions")
+            .labelGap(" "),
         [&](const Value& x) { return first.at(x); }, [&](const Value& x) { return second.at(x); });
 }
 

@@ -1,6 +1,7 @@
 #include "commands/graphs/radicals.h"
 
 #include "commands/plotting/frames.h"
+#include "commands/plotting/pens.h"
 #include "commands/quadratic/solver.h"
 
 namespace aw {
@@ -28,12 +29,12 @@ void plotRadicalFunction(Form1& f, UiPort& ui) {
         frameFromRoots(f, ui);
     } else {
         VertexOptions around;
-        around.announcementColour = paletteColor(3);
+        around.announcementColour = paletteColor(Palette::Cyan);
         around.announcement = Announcement::Formatted;
         around.window = VertexOptions::Window::ThirdsBottomFromQ;
         frameFromVertex(f, ui, around);
     }
-    ui.setPenWidth(5);
+    ui.setPenWidth(kLinePen);
     askAndPlot(f, ui);
 }
 

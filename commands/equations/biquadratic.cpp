@@ -62,6 +62,7 @@ void solveSexticEquation(Form1& f, UiPort& ui) {
     enterCoefficients(f, ui);
     if (!solveQuadratic(f, ui)) return;
     if (f.d < 0) {
+        // Kept as users know it: "дйствительных".
         ui.setCaption(Label::Label15, "нет дйствительных корней");
         return;
     }

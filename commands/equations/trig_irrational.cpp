@@ -53,6 +53,7 @@ void solveTrigonometricEquation(Form1& f, UiPort& ui) {
 // the square are then checked against the equation as entered.
 void solveIrrationalEquation(Form1& f, UiPort& ui) {
     enterCoefficients(f, ui);
+    // Kept as users know it: "выражен".
     const Value m = readNumber(ui.askText("значение выражен под корнем =", "1"));
     const Value entered = f.c;
     f.c = f.c - m * m;

@@ -13,6 +13,7 @@ double root(double x) { return std::sqrt(x); }
 // Each curve from x = 0 to the right end of the range, always upward, so x is
 // never negative.
 void askAndPlot(Form1& f, UiPort& ui) {
+    // English, as users know it.
     const double n = readNumber(ui.askText("do you want to construct the graph of the full trinomial"));
     const Quadratic q(f);
     if (n == 1)

@@ -25,6 +25,7 @@ void plotWave(Form1& f, UiPort& ui, const char* prompt, double (*wave)(double)) 
 
 }  // namespace
 
+// Prompts kept as users know them: "коэффицент".
 void plotSine(Form1& f, UiPort& ui) {
     plotWave(f, ui, "введите коэффицент для синуса угла", [](double x) { return std::sin(x); });
 }

@@ -167,8 +167,9 @@ void plotRun(Form1& f, UiPort& ui, const Value& start, const Value& end, const V
 
 // The answer to "only the leading term?" of the polynomial graphs: 1 draws the
 // whole polynomial, 0 its leading term, from xLeft to xRight at pen width 5.
-// The answer is compared as a number after the arithmetic conversion of a text;
-// any other answer, a text that is not a number included, draws nothing more.
+// The answer counts when textToNumber reads it as one number (blanks around
+// it allowed); any other answer, a text with letters included, draws nothing
+// more.
 template <class Whole, class Term>
 void plotByAnswer(Form1& f, UiPort& ui, const std::string& answer, Whole&& whole, Term&& term) {
     const std::optional<double> n = textToNumber(answer);

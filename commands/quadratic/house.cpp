@@ -34,6 +34,9 @@ void drawFigure(Form1& f, UiPort& ui) {
 
 }  // namespace
 
+// The house uses the plotting frames' steps with constants of its own (a tenth
+// of the roots' distance, halves, y axes to squares): it is a figure drawn in
+// the window it has always had, not a plot, and its picture stays as users know it.
 void drawHouse(Form1& f, UiPort& ui) {
     ui.clearCanvas();
     readCoefficientBoxes(f, ui);  // the coefficients from the text boxes

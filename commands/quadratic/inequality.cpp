@@ -49,6 +49,7 @@ struct Marks {
 
 void solveQuadraticInequality(Form1& f, UiPort& ui) {
     plotParabola(f, ui);
+    // English, as users know it.
     const Value s = ui.askText("input the sign of the inequality");
     const bool up = f.a > 0, down = f.a < 0;
     const bool greater = s == ">", less = s == "<";

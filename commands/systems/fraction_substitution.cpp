@@ -26,6 +26,7 @@ Roots withoutPole(Roots roots, const Value& pole) {
 
 void solveFractionLinearSystem(Form1& f, UiPort& ui) {
     const AskOptions leftEdge{std::nullopt, 1, std::nullopt};
+    // English prompts and messages, their trailing and double blanks included, as users know them.
     const Value m = readNumber(ui.askText("input the numerator of the fraction", leftEdge));
     const Value n = readNumber(ui.askText("input the number added to the denominator ", leftEdge));
     ui.showMessage("coefficients for the first equation are accepted ");
@@ -50,6 +51,7 @@ void solveFractionLinearSystem(Form1& f, UiPort& ui) {
 void solveSubstitutionSystem(Form1& f, UiPort& ui) {
     enterCoefficients(f, ui);
     const Value d1 = readNumber(ui.askText("d1 ="));
+    // English, with its double blank, as users know it.
     const Value m = readNumber(ui.askText("the coefficient of the second equation  =", "1"));
     f.a = (f.a + f.c) + f.b;
     f.b = 0;

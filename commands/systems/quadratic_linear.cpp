@@ -8,6 +8,7 @@ namespace aw {
 
 void solveQuadraticLinearSystem(Form1& f, UiPort& ui) {
     enterCoefficients(f, ui);
+    // English, as users know it.
     ui.showMessage("coefficients for the first equation are accepted");
     f.aText = ui.askText("введите k", "1");
     const Value k = readNumber(f.aText.text());

@@ -56,8 +56,9 @@ struct Trinomial {
     Value at(const Value& x) const;
 };
 
-// Runs the coefficient entry and takes its a, b and c as the general rule
-// writes them and reads them back.
+// Runs the coefficient entry and takes its a, b and c as the boxes show them:
+// each written by numberText (15 significant digits) and read back by
+// readNumber, so a system works with the coefficients the user sees.
 Trinomial enterTrinomial(Form1& form, UiPort& ui);
 
 using Ordinate = std::function<Value(const Value& x)>;

@@ -38,14 +38,7 @@ void solveFractionLinearSystem(Form1& f, UiPort& ui) {
     f.c = (n * u) - m;
     const Roots roots = withoutPole(solveOrLinear(f, ui), -n);
     const auto y = [&](const Value& x) { return (x * k) + u; };
-    reportSolutions(ui, roots,
-                    Report()
-                        .noSolution("no solution")
-                        .oneSolution("1 solution")
-                        .twoSolutions("2 solutions")
-                        .labelGap("")
-                        .offerOneAs(Decimals::OneOrTwo),
-                    y, y);
+    reportSolutions(ui, roots, Report::english().labelGap("").offerOneAs(Decimals::OneOrTwo), y, y);
 }
 
 void solveSubstitutionSystem(Form1& f, UiPort& ui) {
@@ -58,13 +51,7 @@ void solveSubstitutionSystem(Form1& f, UiPort& ui) {
     f.c = -d1;
     const Roots roots = solveOrLinear(f, ui);
     const auto y = [&](const Value& x) { return x * m; };
-    reportSolutions(ui, roots,
-                    Report()
-                        .noSolution("no solution")
-                        .oneSolution("1 solution")
-                        .twoSolutions("2 solutions")
-                        .offerEachAs(Decimals::OneOrTwo),
-                    y, y);
+    reportSolutions(ui, roots, Report::english().offerEachAs(Decimals::OneOrTwo), y, y);
 }
 
 }  // namespace aw

@@ -18,14 +18,7 @@ void solveQuadraticLinearSystem(Form1& f, UiPort& ui) {
     f.c = f.c - u;
     const Roots roots = solveOrLinear(f, ui);
     const auto y = [&](const Value& x) { return x * k + u; };
-    reportSolutions(ui, roots,
-                    Report()
-                        .noSolution("no solution")
-                        .oneSolution("1 solution")
-                        .twoSolutions("2 solutions")
-                        .labelGap(" ")
-                        .offerEachAs(Decimals::OneOrTwo),
-                    y, y);
+    reportSolutions(ui, roots, Report::english().labelGap(" ").offerEachAs(Decimals::OneOrTwo), y, y);
 }
 
 void solveTwoQuadraticsSystem(Form1& f, UiPort& ui) {
@@ -38,13 +31,8 @@ void solveTwoQuadraticsSystem(Form1& f, UiPort& ui) {
     f.c = first.c - second.c;
     const Roots roots = solveOrLinear(f, ui);
     reportSolutions(
-        ui, roots,
-        Report()
-            .noSolution("no solution")
-            .oneSolution("1 solution")
-            .twoSolutions("2 solutions")
-            .labelGap(" "),
-        [&](const Value& x) { return first.at(x); }, [&](const Value& x) { return second.at(x); });
+        ui, roots, Report::english().labelGap(" "), [&](const Value& x) { return first.at(x); },
+        [&](const Value& x) { return second.at(x); });
 }
 
 }  // namespace aw

@@ -29,6 +29,12 @@ struct Report {
     std::optional<Decimals> offerFirst;
     std::optional<Decimals> offerSecond;
 
+    // "no solution", "1 solution" and "2 solutions", as the systems that speak
+    // English say it.
+    static Report english() {
+        return Report().noSolution("no solution").oneSolution("1 solution").twoSolutions("2 solutions");
+    }
+
     Report& noSolution(const char* message) { return set(none, message); }
     Report& oneSolution(const char* message) { return set(one, message); }
     Report& twoSolutions(const char* message) { return set(two, message); }

@@ -1,12 +1,19 @@
 #!/bin/sh
-# Builds the program and runs every test: once in a release build, and once in
-# a debug build under AddressSanitizer and UndefinedBehaviorSanitizer; then
-# checks the launcher, the metadata and the Debian package. Warnings are errors.
+# Checks the sources' format, builds the program and runs every test: once in
+# a release build, and once in a debug build under AddressSanitizer and
+# UndefinedBehaviorSanitizer; then checks the launcher, the metadata and the
+# Debian package. Warnings are errors.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 jobs="${AW_JOBS:-$(nproc)}"  # AW_JOBS: fewer on a shared machine
 export QT_QPA_PLATFORM=offscreen
+
+# The tracked sources are kept as .clang-format has them.
+if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; then
+    echo "clang-format would change the files above: run clang-format -i on them" >&2
+    exit 1
+fi
 
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DAW_BUILD_TESTS=ON -DAW_BUILD_BENCH=ON -DAW_WERROR=ON
 cmake --build build/release -j "$jobs"

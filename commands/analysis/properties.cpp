@@ -22,6 +22,7 @@ void analyseFunctionProperties(Form1& f, UiPort& ui) {
         if (v == y) ui.printLine("функция четная");
         if (-v == y) ui.printLine("функция нечетная");
     } else {
+        // Kept as users know it: "фукция".
         ui.showMessage("фукция не обладает свойствами четности или нечетности");
     }
     f.x = f.xRight;

@@ -18,6 +18,7 @@ void solveCubicEquation(Form1& f, UiPort& ui) {
     }
     const Value t = readNumber(ui.askText("введите делитель числа e"));
     if (cubicAt(f.a, f.b, f.c, e, t) != 0) {
+        // Kept as users know it: "явлается".
         ui.showMessage("Данный делитель не явлается корнем уравнения");
         return;
     }

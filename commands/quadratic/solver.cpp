@@ -6,6 +6,7 @@ namespace aw {
 
 void solveQuadraticEquation(Form1& f, UiPort& ui) {
     if (f.a == 0) {
+        // Kept as users know it: "коэффицентом".
         ui.setCaption(Label::Label15, "нуль не может быть первым коэффицентом уравнения");
         return;
     }

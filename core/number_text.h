@@ -18,13 +18,18 @@ class Value;
 // number gives 0. A number beyond the double-precision range is a failure.
 double readNumber(std::string_view text);
 
-// The arithmetic conversion of a text: the whole text, blanks around it
-// allowed, must be one number written with the point. Nothing when it is not.
+// A text as one number, the way arithmetic and comparisons read a text cell:
+// blanks and tabs around it allowed, the whole rest must be one decimal number
+// (sign, digits with at most one point, an exponent) written with the point;
+// no "&H" or "&O" forms and no blanks inside. Nothing when it is not. Stricter than readNumber, which
+// reads the leading number of an answer and gives 0 when there is none: a text
+// computed with must be wholly a number, or the computation fails.
 std::optional<double> textToNumber(std::string_view text);
 
-// The general conversion: 15 significant digits for doubles, 7 for singles,
-// exponent form for very large and very small magnitudes; an empty cell gives
-// the empty text and a text is given unchanged.
+// A cell as the program shows it when no pattern is given (labels, text boxes,
+// printed lines, joined texts): 15 significant digits for doubles, 7 for
+// singles, exponent form for very large and very small magnitudes; an empty
+// cell gives the empty text and a text is given unchanged.
 std::string numberText(const Value& v);
 
 // The two patterns in which roots, ranges and ordinates are shown.

@@ -27,6 +27,7 @@ void analyseFunctionProperties(Form1& f, UiPort& ui) {
         if (parity.even) ui.printLine("функция четная");
         if (parity.odd) ui.printLine("функция нечетная");
     } else {
+        // Kept as users know it: "фукция".
         ui.showMessage("фукция не обладает свойствами четности или нечетности");
     }
     f.x = f.xRight;

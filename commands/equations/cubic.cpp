@@ -22,6 +22,7 @@ void solveCubicEquation(Form1& f, UiPort& ui) {
     // rounding of its terms.
     const Value cube = f.a * power(t, 3), square = f.b * (t * t), linear = f.c * t;
     if (!nearlyZero(((cube + square) + linear) + e, {cube, square, linear, e})) {
+        // Kept as users know it: "явлается".
         ui.showMessage("Данный делитель не явлается корнем уравнения");
         return;
     }

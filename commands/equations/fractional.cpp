@@ -27,6 +27,7 @@ struct Denominator {
 // denominators into a·x² + b·x + c = 0; a root fits when it leaves both
 // denominators non-zero.
 void solveFractionalEquation(Form1& f, UiPort& ui) {
+    // Prompts kept as users know them: "коэффицент".
     const Value p1 = askNumberOr1(ui, "введите коэффицент при x в числителе первой дроби");
     const Value q1 = askNumber(ui, "введите свободный член в числителе первой дроби");
     const Value r1 = askNumberOr1(ui, "введите коэффицент при x в знаменателе первой дроби");

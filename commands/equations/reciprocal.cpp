@@ -47,6 +47,7 @@ void substitute(Form1& f, UiPort& ui, Value z, const Substitution& s) {
     ui.setText(s.secondBox, rootText(f.x2));
 }
 
+// The first substitution speaks English, "subsitution" included, as users know it.
 const Substitution kOnlyZ = {Label::Label16,
                              "d1 =",
                              "no roots for the first subsitution",
@@ -70,6 +71,7 @@ void solveReciprocalQuartic(Form1& f, UiPort& ui) {
     ui.setCaption(Label::Label15, "дискриминант уравнения после замены =" + numberText(f.d));
     Value z2;  // read as 0 unless the equation in z has two roots
     if (f.d < 0) {
+        // English, as users know it.
         ui.showMessage("no solution");
     } else if (f.d == 0) {
         substitute(f, ui, f.x, kOnlyZ);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commands/equations/back_substitution.h"
 #include "commands/equations/reduced.h"
 #include "commands/shell/coefficients.h"
 #include "core/nearly_zero.h"
@@ -27,29 +28,19 @@ bool fitsUnderRoot(const Value& a, const Value& b, const Value& c, const Value& 
 
 // a·t² + b·t + c = 0 with t an angle in radians: the sine of each root.
 void solveTrigonometricEquation(Form1& f, UiPort& ui) {
-    enterCoefficients(f, ui);
-    if (!solveQuadratic(f, ui)) return;
-    if (f.d < 0) {
-        ui.showMessage("нет действительных корней");
-        return;
-    }
-    if (f.d == 0) {
-        ui.showMessage("данное уравнение имеет одно решение");
-        f.x = sine(f.x);
-        ui.setCaption(Label::Label19, "x =" + rootText(f.x));
-        return;
-    }
-    ui.showMessage("два действительных корня");
-    f.x1 = sine(f.x1);
-    f.x2 = sine(f.x2);
-    ui.setCaption(Label::Label19, "x1 =" + rootText(f.x1));
-    ui.setCaption(Label::Label20, "x2 =" + rootText(f.x2));
+    BackSubstitution how;
+    how.back = sine;
+    how.noRoot = "нет действительных корней";
+    how.oneRoot = "данное уравнение имеет одно решение";
+    how.twoRoots = "два действительных корня";
+    solveThroughBackSubstitution(f, ui, how);
 }
 
 // √(a·x² + b·x + c) = m, squared into a·x² + b·x + (c − m²) = 0; the roots of
 // the square are then checked against the equation as entered.
 void solveIrrationalEquation(Form1& f, UiPort& ui) {
     enterCoefficients(f, ui);
+    // Kept as users know it: "выражен".
     const Value m = readNumber(ui.askText("значение выражен под корнем =", "1"));
     const Value entered = f.c;
     const Value target = m * m;

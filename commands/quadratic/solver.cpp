@@ -8,6 +8,7 @@ QuadraticSolution presentQuadratic(Form1& f, UiPort& ui) {
     using Verdict = QuadraticSolution::Kind;
     const QuadraticSolution s = solveQuadraticCoefficients(f.a, f.b, f.c);
     if (s.kind == Verdict::NotQuadratic) {
+        // Kept as users know it: "коэффицентом".
         ui.setCaption(Label::Label15, "нуль не может быть первым коэффицентом уравнения");
         return s;
     }

@@ -34,6 +34,7 @@ Roots withoutPole(Roots roots, const Value& pole) {
 
 void solveFractionLinearSystem(Form1& f, UiPort& ui) {
     const AskOptions leftEdge{std::nullopt, 1, std::nullopt};
+    // English prompts and messages, their trailing and double blanks included, as users know them.
     const Value m = readNumber(ui.askText("input the numerator of the fraction", leftEdge));
     const Value n = readNumber(ui.askText("input the number added to the denominator ", leftEdge));
     ui.showMessage("coefficients for the first equation are accepted ");
@@ -46,15 +47,13 @@ void solveFractionLinearSystem(Form1& f, UiPort& ui) {
     f.c = settled(nu - m, {nu, m});
     const Roots roots = withoutPole(solveOrLinear(f, ui), -n);
     const auto y = [&](const Value& x) { return (x * k) + u; };
-    reportSolutions(
-        ui, roots,
-        {"no solution", "1 solution", "2 solutions", "", Decimals::OneOrTwo, std::nullopt, std::nullopt}, y,
-        y);
+    reportSolutions(ui, roots, Report::english().labelGap("").offerOneAs(Decimals::OneOrTwo), y, y);
 }
 
 void solveSubstitutionSystem(Form1& f, UiPort& ui) {
     enterCoefficients(f, ui);
     const Value d1 = readNumber(ui.askText("d1 ="));
+    // English, with its double blank, as users know it.
     const Value m = readNumber(ui.askText("the coefficient of the second equation  =", "1"));
     // Kept as 0 where the three cancel but for rounding: the equation is then linear.
     f.a = settled((f.a + f.c) + f.b, {f.a, f.b, f.c});
@@ -62,10 +61,7 @@ void solveSubstitutionSystem(Form1& f, UiPort& ui) {
     f.c = -d1;
     const Roots roots = solveOrLinear(f, ui);
     const auto y = [&](const Value& x) { return x * m; };
-    reportSolutions(ui, roots,
-                    {"no solution", "1 solution", "2 solutions", nullptr, Decimals::OneOrTwo,
-                     Decimals::OneOrTwo, Decimals::OneOrTwo},
-                    y, y);
+    reportSolutions(ui, roots, Report::english().offerEachAs(Decimals::OneOrTwo), y, y);
 }
 
 }  // namespace aw

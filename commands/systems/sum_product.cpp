@@ -15,8 +15,14 @@ void solveSumProductSystem(Form1& f, UiPort& ui) {
     const Roots roots = solveOrLinear(f, ui);
     const auto y = [&](const Value& x) { return S - x; };
     reportSolutions(ui, roots,
-                    {"нет решения", "1 решение", "2 решения", "", Decimals::OneOrTwo, Decimals::AtMostOne,
-                     Decimals::OneOrTwo},
+                    Report()
+                        .noSolution("нет решения")
+                        .oneSolution("1 решение")
+                        .twoSolutions("2 решения")
+                        .labelGap("")
+                        .offerOneAs(Decimals::OneOrTwo)
+                        .offerFirstAs(Decimals::AtMostOne)
+                        .offerSecondAs(Decimals::OneOrTwo),
                     y, y);
 }
 
@@ -32,8 +38,11 @@ void sumHalf(Form1& f, UiPort& ui, const Value& sum, const Value& P) {
     const auto y = [&](const Value& x) { return x == 0 ? sum - x : P / x; };
     const char* one = "Для первого значения корня есть всего одно решение";
     reportSolutions(ui, roots,
-                    {"нет решения", one, "два решения", nullptr, Decimals::OneOrTwo, Decimals::OneOrTwo,
-                     Decimals::OneOrTwo},
+                    Report()
+                        .noSolution("нет решения")
+                        .oneSolution(one)
+                        .twoSolutions("два решения")
+                        .offerEachAs(Decimals::OneOrTwo),
                     y, y);
 }
 

@@ -124,6 +124,7 @@ void proportional(UiPort& ui, const System& s) {
 void solveTwoTrinomialsSystem(Form1& f, UiPort& ui) {
     System s;
     s.first = enterTrinomial(f, ui);
+    // Kept as users know it: "Кооффиценты".
     ui.showMessage("Кооффиценты первого уравнения введены");
     s.second = enterTrinomial(f, ui);
     ui.showMessage("Кооффиценты второго уравнения введены");

@@ -1,4 +1,4 @@
-// readNumber, the arithmetic conversion of texts, numberText and formatNumber.
+// readNumber, textToNumber (a whole text as one number), numberText and formatNumber.
 
 #include <gtest/gtest.h>
 

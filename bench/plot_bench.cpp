@@ -57,9 +57,14 @@ private:
 
 using Clock = std::chrono::steady_clock;
 
-double secondsOf(const std::function<void()>& work) {
+volatile double sink;  // where the bare loops' sums and a pixel of each picture go
+
+// The time of a command's work up to a picture on the canvas: reading the
+// image draws whatever the canvas keeps waiting, as the window's repaint does.
+double secondsOf(const std::function<void()>& work, const CanvasPort* drawnOn = nullptr) {
     const auto start = Clock::now();
     work();
+    if (drawnOn) sink = drawnOn->canvas().image().constBits()[0];
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -68,8 +73,6 @@ double median(std::vector<double> v) {
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
-
-volatile double sink;  // where the bare loops' sums go
 
 // One plotting command on one run length: the coefficients that give the
 // range, the command's run and the bare loop of the same formula over it.
@@ -186,7 +189,7 @@ void benchPlot(const PlotCase& pc, int repetitions) {
         frame(f, port, pc.a, pc.b, pc.c);
         port.resetPointCount();
         const Form1 before = f;
-        const double run = secondsOf([&] { pc.run(f, port); });
+        const double run = secondsOf([&] { pc.run(f, port); }, &port);
         points = port.pointsPlotted();
         const double bare = secondsOf([&] { sink = pc.bare(before); });
         if (r < 0) continue;
@@ -208,7 +211,7 @@ void benchHouse(const char* radius, int repetitions) {
         port.type(TextBox::Text7, "4");
         port.queueAnswer(std::string(radius));
         Form1 f;
-        runs.push_back(secondsOf([&] { drawHouse(f, port); }));
+        runs.push_back(secondsOf([&] { drawHouse(f, port); }, &port));
     }
     printRow(std::string("house r=") + radius, 0, median(runs), 0);
 }
@@ -224,7 +227,7 @@ void benchClick(int repetitions) {
         Form1 f;
         f.xLeft = -50000.0;
         f.xRight = 49999.0;
-        runs.push_back(secondsOf([&] { markAxisOnClick(f, port); }));
+        runs.push_back(secondsOf([&] { markAxisOnClick(f, port); }, &port));
         points = port.pointsPlotted();
     }
     printRow("click", points, median(runs), 0);
@@ -236,7 +239,7 @@ void benchSequence(int repetitions) {
     for (int r = 0; r < repetitions; ++r) {
         QuietPort port({"5", "1000000"});
         Form1 f;
-        runs.push_back(secondsOf([&] { printGoldenSectionSequence(f, port); }));
+        runs.push_back(secondsOf([&] { printGoldenSectionSequence(f, port); }, &port));
     }
     printRow("sequence", 0, median(runs), 0);
 }

@@ -163,24 +163,21 @@ Canvas::Canvas()
     clear();
 }
 
-Canvas::~Canvas() { endText(); }
-
-void Canvas::endText() const { text_.reset(); }
+Canvas::~Canvas() = default;
 
 const QImage& Canvas::image() const {
-    endText();
+    text_.finish();
     return image_;
 }
 
 void Canvas::beginDrawing() {
-    // A painter's pixels are the image's own, so it may stay while dots are
-    // stamped, but not when the pixels move to a copy of their own.
-    if (text_ && !image_.isDetached()) endText();
+    // The image is shared only after image() has let the text's painter go;
+    // then the pixels move to a copy of their own here.
     bits_ = reinterpret_cast<std::uint32_t*>(image_.bits());
 }
 
 void Canvas::clear() {
-    endText();
+    text_.finish();
     image_.fill(toRgb32(kBackground));
     current_ = {0, 0};
     forget();
@@ -257,6 +254,7 @@ void Canvas::plotPoint(float x, float y, std::uint32_t colour) {
     if (p.what == Placement::NotFinite) return;  // as plotPoints, which stops before such a point
     current_ = {x, y};
     if (p.what != Placement::Draws) return;
+    text_.beforeDot(rgb32);
     beginDrawing();
     stamp(p.left, p.top, rgb32);
     lastX_ = p.left;
@@ -265,8 +263,9 @@ void Canvas::plotPoint(float x, float y, std::uint32_t colour) {
 
 int Canvas::plotPoints(const double* xy, int n, std::uint32_t colour) {
     if (n <= 0) return 0;
-    beginDrawing();
     const std::uint32_t rgb32 = toRgb32(colour);
+    text_.beforeDot(rgb32);
+    beginDrawing();
     if (rgb32 != lastRgb_) forget();
     lastRgb_ = rgb32;
     int i = 0;
@@ -310,6 +309,7 @@ void Canvas::stamp(int left, int top, std::uint32_t rgb32) {
 void Canvas::drawLine(float x1, float y1, float x2, float y2, std::uint32_t colour) {
     current_ = {x2, y2};
     forget();
+    text_.finish();
     beginDrawing();
     // In the dots' pixel space, clipped to the canvas widened by a dot.
     double ax = x1 * sx_ + dotX_, ay = y1 * sy_ + dotY_;
@@ -363,6 +363,7 @@ void Canvas::fillRow(int row, double from, double to, std::uint32_t rgb32) {
 void Canvas::drawCircle(float cx, float cy, float r, std::uint32_t colour) {
     current_ = {cx, cy};
     forget();
+    text_.finish();
     beginDrawing();
     // A ring pen_ pixels wide about the circle, round in pixels, its radius
     // measured on the x axis. Row by row, so a huge circle costs no more.
@@ -392,28 +393,9 @@ bool Canvas::lineShows() const {
 
 void Canvas::printLine(const std::string& text, std::uint32_t colour) {
     forget();
-    if (!text.empty() && lineShows()) {
-        if (!fontReady_) {
-            font_ = QFont(QStringLiteral("DejaVu Sans"));
-            font_.setStyleHint(QFont::SansSerif);
-            font_.setPixelSize(12);
-            fontReady_ = true;
-        }
-        beginDrawing();
-        const std::uint32_t rgb32 = toRgb32(colour);
-        if (!text_) {
-            text_ = std::make_unique<QPainter>(&image_);
-            text_->setFont(font_);
-            text_->setPen(QColor::fromRgb(rgb32));
-            textRgb_ = rgb32;
-        } else if (rgb32 != textRgb_) {
-            text_->setPen(QColor::fromRgb(rgb32));
-            textRgb_ = rgb32;
-        }
-        const QRect box(static_cast<int>(std::floor(pixelX(current_.x))),
-                        static_cast<int>(std::floor(pixelY(current_.y))), 1 << 20, kLineHeight);
-        text_->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(text));
-    }
+    if (!text.empty() && lineShows())
+        text_.print(static_cast<int>(std::floor(pixelX(current_.x))),
+                    static_cast<int>(std::floor(pixelY(current_.y))), text, toRgb32(colour));
     const double down = kLineHeight * (static_cast<double>(scale_.bottom) - scale_.top) / kHeight;
     const double next =
         std::clamp(current_.y + down, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
@@ -421,7 +403,7 @@ void Canvas::printLine(const std::string& text, std::uint32_t colour) {
 }
 
 std::uint32_t Canvas::pixel(int x, int y) const {
-    const QRgb p = image_.pixel(x, y);
+    const QRgb p = image().pixel(x, y);
     return static_cast<std::uint32_t>(qRed(p)) | (static_cast<std::uint32_t>(qGreen(p)) << 8) |
            (static_cast<std::uint32_t>(qBlue(p)) << 16);
 }

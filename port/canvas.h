@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
-#include <QFont>
 #include <QImage>
 
+#include "port/canvas_text.h"
 #include "port/colours.h"
 #include "port/point_sieve.h"
 #include "port/twips.h"
-
-class QPainter;
 
 namespace aw {
 
@@ -89,12 +87,11 @@ private:
         int left, top;
     };
     Placement place(float x, float y, std::uint32_t rgb32) const;
-    void beginDrawing();
+    void beginDrawing();  // before pixels are written directly
     void stamp(int left, int top, std::uint32_t rgb32);
     void fillRow(int row, double from, double to, std::uint32_t rgb32);
     void forget() { lastX_ = kNoDot; }
     void placeDots();
-    void endText() const;
     static std::uint32_t toRgb32(std::uint32_t colour);
 
     QImage image_;
@@ -126,12 +123,8 @@ private:
     };
     AxisBack backX_, backY_;
     PointF current_;
-    QFont font_;
-    bool fontReady_ = false;
-    // One painter writes every line from the first printLine until the image
-    // is read or cleared: ticks and sequences print thousands of lines.
-    mutable std::unique_ptr<QPainter> text_;
-    std::uint32_t textRgb_ = 0;
+    // Ticks and sequences print thousands of lines.
+    mutable CanvasText text_{image_, kLineHeight};
 
     // The last dot drawn, when nothing else was drawn since: a dot at the same
     // pixels in the same colour changes nothing.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QPainter>
+
 #include <cmath>
 #include <random>
 #include <set>
@@ -396,6 +399,59 @@ TEST(CanvasSieve, PassesOverOnlyWhatChangesNothing) {
     EXPECT_FALSE(c.sieve(kRed).changesNothing(10.5, 10.5));
     EXPECT_TRUE(c.sieve(kRed).changesNothing(-10, 10.5));    // off the canvas in any colour
     EXPECT_FALSE(c.sieve(kRed).changesNothing(-10, 1e300));  // beyond single precision: the canvas fails it
+}
+
+// Numbers are printed from a table of their glyphs and drawn later together;
+// the pixels are the toolkit's own text, also where lines overlap, run off an
+// edge or have black dots drawn between them.
+TEST(CanvasText, PrintedNumbersAreTheToolkitsText) {
+    std::mt19937 random(11);
+    std::vector<std::pair<QPoint, std::string>> lines;
+    for (int i = 0; i < 400; ++i) {
+        const int n = static_cast<int>(random() % 200001) - 100000;
+        std::string text = i % 3 ? " " + std::to_string(n) + " " : std::to_string(n / 7.0);
+        if (i % 50 == 0) text = "1E+20 -1,5 +2";
+        if (i % 50 == 1) text = "x1 =4,0";  // letters: the toolkit lays the line out
+        lines.push_back(
+            {QPoint(static_cast<int>(random() % 700) - 30, static_cast<int>(random() % 560) - 20), text});
+    }
+    QImage expected(Canvas::kWidth, Canvas::kHeight, QImage::Format_RGB32);
+    const QColor background(Canvas::kBackground & 0xFF, (Canvas::kBackground >> 8) & 0xFF,
+                            (Canvas::kBackground >> 16) & 0xFF);
+    expected.fill(background);
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(12);
+        QPainter p(&expected);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        for (const auto& [at, text] : lines)
+            p.drawText(QRect(at.x(), at.y(), 1 << 20, Canvas::kLineHeight),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(text));
+    }
+    Canvas c;
+    c.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
+    for (const auto& [at, text] : lines) {
+        c.moveTo(static_cast<float>(at.x()), static_cast<float>(at.y()));
+        c.printLine(text, kBlack);
+    }
+    EXPECT_TRUE(c.image() == expected);
+
+    // Black dots between the lines, as the canvas click draws them: the same
+    // pixels as when each line is drawn at once (reading the image draws it).
+    Canvas waiting, atOnce;
+    for (Canvas* k : {&waiting, &atOnce}) {
+        k->setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
+        k->setPenWidth(5);
+    }
+    for (const auto& [at, text] : lines)
+        for (Canvas* k : {&waiting, &atOnce}) {
+            k->plotPoint(static_cast<float>(at.x() + 3), static_cast<float>(at.y() + 6), kBlack);
+            k->printLine(text, kBlack);
+            if (k == &atOnce) (void)k->image();
+        }
+    EXPECT_TRUE(waiting.image() == atOnce.image());
 }
 
 }  // namespace

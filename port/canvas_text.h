@@ -1,0 +1,69 @@
+#pragma once
+// The lines a canvas prints. One painter writes them all, and a line of
+// digits and signs, the numbers commands print by the thousand, is laid out
+// from a table of those glyphs instead of by the toolkit's text layout: the
+// same glyphs at the same places, so the same pixels. Such black lines wait
+// and are drawn together, before anything but black dots is drawn and before
+// the image is read: a black dot drawn over a black letter or under it leaves
+// the same pixels.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <QFont>
+#include <QList>
+#include <QPointF>
+#include <QRawFont>
+
+class QImage;
+class QPainter;
+
+namespace aw {
+
+class CanvasText {
+public:
+    CanvasText(QImage& image, int lineHeight);
+    ~CanvasText();
+    CanvasText(const CanvasText&) = delete;
+    CanvasText& operator=(const CanvasText&) = delete;
+
+    // One line with its top-left corner at the pixel (left, top).
+    void print(int left, int top, const std::string& text, std::uint32_t rgb32);
+    // Draws the lines waiting, before a dot in another colour than theirs.
+    void beforeDot(std::uint32_t rgb32) {
+        if (!glyphs_.isEmpty() && rgb32 != kBlack) draw();
+    }
+    // Draws the lines waiting and lets the painter go: before the image is
+    // read, cleared, copied or drawn on otherwise.
+    void finish();
+
+private:
+    static constexpr std::uint32_t kBlack = 0xFF000000u;
+    void ensurePainter(std::uint32_t rgb32);
+    void draw();
+    void learnGlyphs();
+    bool fromTable(const std::string& text) const;
+
+    QImage& image_;
+    int lineHeight_;  // pixels
+    std::unique_ptr<QPainter> painter_;
+    std::uint32_t penRgb_ = 0;
+    QFont font_;
+    bool fontReady_ = false;
+
+    // The table: glyph and advance of each character laid out alone, usable
+    // when no pair of them is laid out otherwise (no kerning, no ligature).
+    bool tableKnown_ = false, tableUsable_ = false;
+    QRawFont raw_;
+    double ascent_ = 0;
+    std::array<quint32, 128> glyph_{};
+    std::array<double, 128> advance_{};
+    std::array<bool, 128> inTable_{};
+
+    QList<quint32> glyphs_;  // waiting, in black
+    QList<QPointF> positions_;
+};
+
+}  // namespace aw

@@ -4,8 +4,8 @@
 // the replay and the saved picture show the same pixels.
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,7 +106,8 @@ private:
     std::vector<Span> disc_;      // rows of the dot of the current pen width
     double dotOffset_ = 0;        // from a point's pixel position to its dot's left column
     double dotX_ = 0, dotY_ = 0;  // ox_ and oy_ + dotOffset_: user → a dot's left column and top row
-    // The sieve's boxes on each axis, set with the scale and the pen.
+    // The way back from pixels to user coordinates on each axis, set with the
+    // scale and the pen: the sieve's boxes come from it.
     struct Interval {
         double low, high;
     };
@@ -123,7 +124,7 @@ private:
     };
     AxisBack backX_, backY_;
     PointF current_;
-    // Ticks and sequences print thousands of lines.
+    // The printed lines; reading the image draws those still waiting.
     mutable CanvasText text_{image_, kLineHeight};
 
     // The last dot drawn, when nothing else was drawn since: a dot at the same

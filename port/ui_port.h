@@ -53,7 +53,7 @@ public:
                           std::optional<Colour> colour = std::nullopt) = 0;
     virtual void plotPoint(double x, double y, std::optional<Colour> colour = std::nullopt) = 0;
     // plotPoint (xy[2i], xy[2i + 1]) without a colour for i from 0 to n − 1,
-    // in order: one call for a whole stretch of a plotted curve.
+    // in order, in one call.
     virtual void plotPoints(const double* xy, int n) {
         for (int i = 0; i < n; ++i) plotPoint(xy[2 * i], xy[2 * i + 1]);
     }

@@ -46,14 +46,17 @@ void CanvasText::print(int left, int top, const std::string& text, std::uint32_t
         font_.setPixelSize(12);
         fontReady_ = true;
     }
-    if (!tableKnown_) learnGlyphs();
+    if (!table_) {
+        static const Table shared = learnGlyphs(font_);
+        table_ = &shared;
+    }
     if (rgb32 == kBlack && fromTable(text)) {
         double x = left;
         for (const char c : text) {
             const auto i = static_cast<unsigned char>(c);
-            glyphs_.append(glyph_[i]);
-            positions_.append(QPointF(x, top + ascent_));
-            x += advance_[i];
+            glyphs_.append(table_->glyph[i]);
+            positions_.append(QPointF(x, top + table_->ascent));
+            x += table_->advance[i];
         }
         return;
     }
@@ -67,7 +70,7 @@ void CanvasText::draw() {
     if (glyphs_.isEmpty()) return;
     ensurePainter(kBlack);
     QGlyphRun run;
-    run.setRawFont(raw_);
+    run.setRawFont(table_->raw);
     run.setGlyphIndexes(glyphs_);
     run.setPositions(positions_);
     painter_->drawGlyphRun(QPointF(0, 0), run);
@@ -81,42 +84,43 @@ void CanvasText::finish() {
 }
 
 bool CanvasText::fromTable(const std::string& text) const {
-    if (!tableUsable_) return false;
+    if (!table_->usable) return false;
     for (const char c : text) {
         const auto i = static_cast<unsigned char>(c);
-        if (i >= inTable_.size() || !inTable_[i]) return false;
+        if (i >= table_->has.size() || !table_->has[i]) return false;
     }
     return true;
 }
 
-void CanvasText::learnGlyphs() {
-    tableKnown_ = true;
+CanvasText::Table CanvasText::learnGlyphs(const QFont& font) {
+    Table t;
     const QString characters = QString::fromLatin1(kTableCharacters);
     bool first = true;
     for (const QChar c : characters) {
-        const QList<QGlyphRun> runs = laidOut(QString(c), font_);
-        if (runs.size() != 1 || runs[0].glyphIndexes().size() != 1) return;
-        if (!first && runs[0].rawFont() != raw_) return;  // a character from another font
+        const QList<QGlyphRun> runs = laidOut(QString(c), font);
+        if (runs.size() != 1 || runs[0].glyphIndexes().size() != 1) return {};
+        if (!first && runs[0].rawFont() != t.raw) return {};  // a character from another font
         first = false;
-        raw_ = runs[0].rawFont();
+        t.raw = runs[0].rawFont();
         const auto i = static_cast<std::size_t>(c.unicode());
-        glyph_[i] = runs[0].glyphIndexes()[0];
-        advance_[i] = raw_.advancesForGlyphIndexes(runs[0].glyphIndexes())[0].x();
-        ascent_ = runs[0].positions()[0].y();
-        inTable_[i] = true;
+        t.glyph[i] = runs[0].glyphIndexes()[0];
+        t.advance[i] = t.raw.advancesForGlyphIndexes(runs[0].glyphIndexes())[0].x();
+        t.ascent = runs[0].positions()[0].y();
+        t.has[i] = true;
     }
     // Every pair laid out as the two glyphs side by side, at the same height.
     for (const QChar a : characters)
         for (const QChar b : characters) {
-            const QList<QGlyphRun> runs = laidOut(QString(a) + b, font_);
+            const QList<QGlyphRun> runs = laidOut(QString(a) + b, font);
             const auto ia = static_cast<std::size_t>(a.unicode()), ib = static_cast<std::size_t>(b.unicode());
             const bool same =
-                runs.size() == 1 && runs[0].glyphIndexes() == QList<quint32>{glyph_[ia], glyph_[ib]} &&
-                runs[0].positions().size() == 2 && runs[0].positions()[0] == QPointF(0, ascent_) &&
-                runs[0].positions()[1] == QPointF(advance_[ia], ascent_);
-            if (!same) return;
+                runs.size() == 1 && runs[0].glyphIndexes() == QList<quint32>{t.glyph[ia], t.glyph[ib]} &&
+                runs[0].positions().size() == 2 && runs[0].positions()[0] == QPointF(0, t.ascent) &&
+                runs[0].positions()[1] == QPointF(t.advance[ia], t.ascent);
+            if (!same) return {};
         }
-    tableUsable_ = true;
+    t.usable = true;
+    return t;
 }
 
 }  // namespace aw

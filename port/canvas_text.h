@@ -43,7 +43,6 @@ private:
     static constexpr std::uint32_t kBlack = 0xFF000000u;
     void ensurePainter(std::uint32_t rgb32);
     void draw();
-    void learnGlyphs();
     bool fromTable(const std::string& text) const;
 
     QImage& image_;
@@ -55,12 +54,17 @@ private:
 
     // The table: glyph and advance of each character laid out alone, usable
     // when no pair of them is laid out otherwise (no kerning, no ligature).
-    bool tableKnown_ = false, tableUsable_ = false;
-    QRawFont raw_;
-    double ascent_ = 0;
-    std::array<quint32, 128> glyph_{};
-    std::array<double, 128> advance_{};
-    std::array<bool, 128> inTable_{};
+    // It depends on the font only, so every canvas shares it.
+    struct Table {
+        bool usable = false;
+        QRawFont raw;
+        double ascent = 0;
+        std::array<quint32, 128> glyph{};
+        std::array<double, 128> advance{};
+        std::array<bool, 128> has{};
+    };
+    static Table learnGlyphs(const QFont& font);
+    const Table* table_ = nullptr;
 
     QList<quint32> glyphs_;  // waiting, in black
     QList<QPointF> positions_;

@@ -54,7 +54,8 @@ struct PointSieve {
         // A run going up meets the left edge of a box first, then the right one.
         const double enter = Up ? sameDot.left : sameDot.right, leave = Up ? sameDot.right : sameDot.left;
         const double reach = Up ? onCanvas.left : onCanvas.right, pass = Up ? onCanvas.right : onCanvas.left;
-        Band b{last, 0, 0, HUGE_VAL, -HUGE_VAL};  // by default: no y on the last dot, every y off the canvas
+        // By default no y is on the last dot (the first test fails at once) and every y is off the canvas.
+        Band b{last, HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
         const auto stopAt = [&](double t) {
             if (before(t, b.until)) b.until = t;
         };

@@ -62,6 +62,22 @@ Canvas::Canvas() : image_(kWidth, kHeight, QImage::Format_RGB32) {
     clear();
 }
 
+void Canvas::setPixelRatio(double ratio) {
+    ratio = std::clamp(ratio, 1.0, 8.0);
+    if (ratio == ratio_) return;
+    ratio_ = ratio;
+    width_ = static_cast<int>(std::ceil(kWidth * ratio - 1e-9));
+    height_ = static_cast<int>(std::ceil(kHeight * ratio - 1e-9));
+    image_ = image_.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                 .convertToFormat(QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio_);
+    bits_ = reinterpret_cast<std::uint32_t*>(image_.bits());
+    stride_ = static_cast<int>(image_.bytesPerLine() / 4);
+    const Scale s = scale_;
+    setScale(s.left, s.top, s.right, s.bottom);
+    setPenWidth(pen_);
+}
+
 void Canvas::clear() {
     image_.fill(toRgb32(kBackground));
     current_ = {0, 0};
@@ -74,9 +90,9 @@ void Canvas::setScale(float left, float top, float right, float bottom) {
         widen(bottom, top);
     }
     scale_ = {left, top, right, bottom};
-    sx_ = kWidth / (static_cast<double>(right) - left);
+    sx_ = kWidth * ratio_ / (static_cast<double>(right) - left);
     ox_ = -static_cast<double>(left) * sx_;
-    sy_ = kHeight / (static_cast<double>(bottom) - top);
+    sy_ = kHeight * ratio_ / (static_cast<double>(bottom) - top);
     oy_ = -static_cast<double>(top) * sy_;
     placeDots();
     forget();
@@ -89,14 +105,15 @@ void Canvas::placeDots() {
 
 void Canvas::setPenWidth(int pixels) {
     pen_ = std::clamp(pixels, 1, kMaxPen);
-    // A round dot pen_ pixels across: the pixels whose centres lie within
-    // pen_/2 of the dot's centre.
+    dotPen_ = std::max(1, static_cast<int>(std::lround(pen_ * ratio_)));
+    // A round dot dotPen_ pixels across: the pixels whose centres lie within
+    // dotPen_/2 of the dot's centre.
     disc_.clear();
-    const double r = pen_ / 2.0;
-    for (int row = 0; row < pen_; ++row) {
+    const double r = dotPen_ / 2.0;
+    for (int row = 0; row < dotPen_; ++row) {
         const double dy = row + 0.5 - r;
-        int from = pen_, to = 0;
-        for (int col = 0; col < pen_; ++col) {
+        int from = dotPen_, to = 0;
+        for (int col = 0; col < dotPen_; ++col) {
             const double dx = col + 0.5 - r;
             if (dx * dx + dy * dy <= r * r) {
                 from = std::min(from, col);
@@ -111,10 +128,10 @@ void Canvas::setPenWidth(int pixels) {
 }
 
 void Canvas::stamp(int left, int top, std::uint32_t rgb32) {
-    const int firstRow = std::max(0, -top), lastRow = std::min(pen_, kHeight - top);
+    const int firstRow = std::max(0, -top), lastRow = std::min(dotPen_, height_ - top);
     for (int row = firstRow; row < lastRow; ++row) {
         const Span& s = disc_[static_cast<std::size_t>(row)];
-        const int from = std::max(0, left + s.from), to = std::min(kWidth, left + s.to);
+        const int from = std::max(0, left + s.from), to = std::min(width_, left + s.to);
         std::uint32_t* line = bits_ + static_cast<std::ptrdiff_t>(top + row) * stride_;
         for (int col = from; col < to; ++col) line[col] = rgb32;
     }
@@ -126,8 +143,8 @@ void Canvas::drawLine(float x1, float y1, float x2, float y2, std::uint32_t colo
     // In the dots' pixel space, clipped to the canvas widened by a dot.
     double ax = x1 * sx_ + dotX_, ay = y1 * sy_ + dotY_;
     double bx = x2 * sx_ + dotX_, by = y2 * sy_ + dotY_;
-    const double margin = pen_ + 1;
-    const double left = -margin, top = -margin, right = kWidth + margin, bottom = kHeight + margin;
+    const double margin = dotPen_ + 1;
+    const double left = -margin, top = -margin, right = width_ + margin, bottom = height_ + margin;
     if (ax == bx || ay == by) {
         // Axes and other straight runs, however far their ends: clamped exactly.
         if (std::max(ax, bx) < left || std::min(ax, bx) > right || std::max(ay, by) < top ||
@@ -166,7 +183,7 @@ void Canvas::drawLine(float x1, float y1, float x2, float y2, std::uint32_t colo
 void Canvas::fillRow(int row, double from, double to, std::uint32_t rgb32) {
     // Pixels whose centres lie in [from, to].
     const double first = std::max(0.0, std::ceil(from - 0.5));
-    const double last = std::min(kWidth - 1.0, std::floor(to - 0.5));
+    const double last = std::min(width_ - 1.0, std::floor(to - 0.5));
     if (first > last) return;
     std::uint32_t* line = bits_ + static_cast<std::ptrdiff_t>(row) * stride_;
     for (int col = static_cast<int>(first); col <= static_cast<int>(last); ++col) line[col] = rgb32;
@@ -175,13 +192,13 @@ void Canvas::fillRow(int row, double from, double to, std::uint32_t rgb32) {
 void Canvas::drawCircle(float cx, float cy, float r, std::uint32_t colour) {
     current_ = {cx, cy};
     forget();
-    // A ring pen_ pixels wide about the circle, round in pixels, its radius
+    // A ring dotPen_ pixels wide about the circle, round in pixels, its radius
     // measured on the x axis. Row by row, so a huge circle costs no more.
     const double centreX = pixelX(cx), centreY = pixelY(cy);
     const double radius = std::fabs(static_cast<double>(r) * sx_);
-    const double outer = radius + pen_ / 2.0, inner = radius - pen_ / 2.0;
+    const double outer = radius + dotPen_ / 2.0, inner = radius - dotPen_ / 2.0;
     const std::uint32_t rgb32 = toRgb32(colour);
-    for (int row = 0; row < kHeight; ++row) {
+    for (int row = 0; row < height_; ++row) {
         const double dy = row + 0.5 - centreY;
         if (std::fabs(dy) > outer) continue;
         const double wide = std::sqrt(std::max(0.0, outer * outer - dy * dy));
@@ -198,18 +215,17 @@ void Canvas::drawCircle(float cx, float cy, float r, std::uint32_t colour) {
 void Canvas::printLine(const std::string& text, std::uint32_t colour) {
     forget();
     const double px = pixelX(current_.x), py = pixelY(current_.y);
-    if (!text.empty() && px < kWidth && py < kHeight && py > -kLineHeight && px > -1e6) {
+    if (!text.empty() && px < width_ && py < height_ && py > -kLineHeight * ratio_ && px > -1e6) {
         if (!fontReady_) {
             font_ = QFont(QStringLiteral("DejaVu Sans"));
             font_.setStyleHint(QFont::SansSerif);
             font_.setPixelSize(12);
             fontReady_ = true;
         }
-        QPainter painter(&image_);
+        QPainter painter(&image_);  // in logical pixels, as the image's ratio has it
         painter.setFont(font_);
         painter.setPen(QColor::fromRgb(toRgb32(colour)));
-        const QRect box(static_cast<int>(std::floor(px)), static_cast<int>(std::floor(py)), 1 << 20,
-                        kLineHeight);
+        const QRectF box(std::floor(px) / ratio_, std::floor(py) / ratio_, 1 << 20, kLineHeight);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                          QString::fromStdString(text));
     }

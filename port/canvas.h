@@ -39,6 +39,12 @@ public:
 
     Canvas();
 
+    // Device pixels per logical pixel: the image holds that many more pixels
+    // each way, drawn in the same user and logical coordinates, with dots and
+    // pens as wide in logical pixels. What is drawn already is rescaled.
+    void setPixelRatio(double ratio);
+    double pixelRatio() const { return ratio_; }
+
     // Colours are 24-bit values with red in the low byte.
     void clear();
     // left = right (top = bottom) spans that axis from the value − 1 to + 1.
@@ -60,9 +66,9 @@ public:
     int penWidth() const { return pen_; }
     PointF currentPoint() const { return current_; }
     const QImage& image() const { return image_; }
-    std::uint32_t pixel(int x, int y) const;  // 24-bit colour
+    std::uint32_t pixel(int x, int y) const;  // 24-bit colour, in device pixels
 
-    // The pixel column and row of a point, as the dots place it.
+    // The device pixel column and row of a point, as the dots place it.
     double pixelX(float x) const { return x * sx_ + ox_; }
     double pixelY(float y) const { return y * sy_ + oy_; }
 
@@ -80,8 +86,11 @@ private:
     std::uint32_t* bits_ = nullptr;
     int stride_ = 0;  // pixels per row
     Scale scale_;
+    double ratio_ = 1;
+    int width_ = kWidth, height_ = kHeight;     // the image, in device pixels
     double sx_ = 0, ox_ = 0, sy_ = 0, oy_ = 0;  // user → pixel: one multiply-add per axis
     int pen_ = 1;
+    int dotPen_ = 1;              // pen_ in device pixels
     std::vector<Span> disc_;      // rows of the dot of the current pen width
     double dotOffset_ = 0;        // from a point's pixel position to its dot's left column
     double dotX_ = 0, dotY_ = 0;  // ox_ and oy_ + dotOffset_: user → a dot's left column and top row
@@ -121,7 +130,8 @@ int Canvas::plotPoints(const T* xy, int n, std::uint32_t colour) {
     if (rgb32 != lastRgb_) forget();
     const Pair scale = {sx_, sy_}, origin = {dotX_, dotY_};
     // A dot whose left column or top row is outside these has no pixel on the canvas.
-    const Pair low = {1.0 - pen_, 1.0 - pen_}, high = {kWidth, kHeight};
+    const Pair low = {1.0 - dotPen_, 1.0 - dotPen_},
+               high = {static_cast<double>(width_), static_cast<double>(height_)};
     // The middle of the pixel cell of the last dot drawn: a dot placed less
     // than half a pixel from it on both axes covers the same pixels and
     // changes nothing. No point is near the cell of no dot.

@@ -1,12 +1,14 @@
 #pragma once
-// The main window: the wrapping menu bar, the designed controls at their
-// twip places, the canvas and the results list. Every menu entry, button and
-// canvas click runs its command through one table.
+// The main window: the wrapping menu bar on top, the designed controls at
+// their twip places on a form that scrolls when the screen is smaller, the
+// canvas and the results list. Every menu entry, button and canvas click runs
+// its command through one table.
 
 #include <array>
 #include <memory>
 
-#include <QWidget>
+#include <QMainWindow>
+#include <QPointer>
 
 #include "core/form1.h"
 #include "port/command_entry.h"
@@ -14,8 +16,10 @@
 
 class QLabel;
 class QLineEdit;
+class QDialog;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 
 namespace aw {
 
@@ -24,7 +28,10 @@ class WindowPort;
 class WrappingMenuBar;
 class Canvas;
 
-class MainWindow : public QWidget {
+// Unwinds a command whose window has closed.
+struct WindowClosed {};
+
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(const CommandTable& table, QWidget* parent = nullptr);
@@ -34,9 +41,14 @@ public:
     // when another command is running.
     void runControl(const QString& name);
     void saveCanvasAs();
+    // Runs a box of a command: the window takes no input until it closes,
+    // but its close button still ends the program. Throws WindowClosed when
+    // the window closes meanwhile or has closed already.
+    int runBox(QDialog& box);
 
     WrappingMenuBar* menuBar() const { return menu_; }
     QWidget* formSurface() const { return surface_; }
+    QScrollArea* formScroll() const { return formScroll_; }
     QLabel* label(Label l) const { return labels_[static_cast<std::size_t>(l)]; }
     QLineEdit* textBox(TextBox b) const { return boxes_[static_cast<std::size_t>(b)]; }
     QPushButton* button(const QString& name) const;
@@ -47,18 +59,24 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
+    void buildResults();
     void copyResults();
-    void placeChildren();
+    void fitToScreen();
+    void followScreen();
+    bool blockedByBox(QObject* watched, QEvent* event) const;
+    bool keyForWindow(QKeyEvent* key);
 
     const CommandTable& table_;
     Form1 state_;
     std::unique_ptr<WindowPort> port_;
     WrappingMenuBar* menu_ = nullptr;
     QWidget* surface_ = nullptr;
+    QScrollArea* formScroll_ = nullptr;
     CanvasWidget* canvasWidget_ = nullptr;
     QListWidget* results_ = nullptr;
     std::array<QLabel*, kLabelCount> labels_{};
@@ -66,6 +84,9 @@ private:
     std::array<QPushButton*, 3> buttons_{};
     bool running_ = false;
     bool altArmed_ = false;
+    bool shown_ = false;
+    bool closed_ = false;
+    QPointer<QDialog> box_;  // the box a command waits on
 };
 
 }  // namespace aw

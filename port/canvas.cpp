@@ -63,11 +63,11 @@ Canvas::Canvas() : image_(kWidth, kHeight, QImage::Format_RGB32) {
 }
 
 void Canvas::setPixelRatio(double ratio) {
-    ratio = std::clamp(ratio, 1.0, 8.0);
+    ratio = std::clamp(ratio, 1.0, 4.0);
     if (ratio == ratio_) return;
     ratio_ = ratio;
-    width_ = static_cast<int>(std::ceil(kWidth * ratio - 1e-9));
-    height_ = static_cast<int>(std::ceil(kHeight * ratio - 1e-9));
+    width_ = static_cast<int>(std::lround(kWidth * ratio));
+    height_ = static_cast<int>(std::lround(kHeight * ratio));
     image_ = image_.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                  .convertToFormat(QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio_);
@@ -75,7 +75,7 @@ void Canvas::setPixelRatio(double ratio) {
     stride_ = static_cast<int>(image_.bytesPerLine() / 4);
     const Scale s = scale_;
     setScale(s.left, s.top, s.right, s.bottom);
-    setPenWidth(pen_);
+    setPenWidth(logicalPen_);
 }
 
 void Canvas::clear() {
@@ -90,9 +90,9 @@ void Canvas::setScale(float left, float top, float right, float bottom) {
         widen(bottom, top);
     }
     scale_ = {left, top, right, bottom};
-    sx_ = kWidth * ratio_ / (static_cast<double>(right) - left);
+    sx_ = width_ / (static_cast<double>(right) - left);
     ox_ = -static_cast<double>(left) * sx_;
-    sy_ = kHeight * ratio_ / (static_cast<double>(bottom) - top);
+    sy_ = height_ / (static_cast<double>(bottom) - top);
     oy_ = -static_cast<double>(top) * sy_;
     placeDots();
     forget();
@@ -104,16 +104,16 @@ void Canvas::placeDots() {
 }
 
 void Canvas::setPenWidth(int pixels) {
-    pen_ = std::clamp(pixels, 1, kMaxPen);
-    dotPen_ = std::max(1, static_cast<int>(std::lround(pen_ * ratio_)));
-    // A round dot dotPen_ pixels across: the pixels whose centres lie within
-    // dotPen_/2 of the dot's centre.
+    logicalPen_ = std::clamp(pixels, 1, kMaxPen);
+    pen_ = std::max(1, static_cast<int>(std::lround(logicalPen_ * ratio_)));
+    // A round dot pen_ pixels across: the pixels whose centres lie within
+    // pen_/2 of the dot's centre.
     disc_.clear();
-    const double r = dotPen_ / 2.0;
-    for (int row = 0; row < dotPen_; ++row) {
+    const double r = pen_ / 2.0;
+    for (int row = 0; row < pen_; ++row) {
         const double dy = row + 0.5 - r;
-        int from = dotPen_, to = 0;
-        for (int col = 0; col < dotPen_; ++col) {
+        int from = pen_, to = 0;
+        for (int col = 0; col < pen_; ++col) {
             const double dx = col + 0.5 - r;
             if (dx * dx + dy * dy <= r * r) {
                 from = std::min(from, col);
@@ -128,7 +128,7 @@ void Canvas::setPenWidth(int pixels) {
 }
 
 void Canvas::stamp(int left, int top, std::uint32_t rgb32) {
-    const int firstRow = std::max(0, -top), lastRow = std::min(dotPen_, height_ - top);
+    const int firstRow = std::max(0, -top), lastRow = std::min(pen_, height_ - top);
     for (int row = firstRow; row < lastRow; ++row) {
         const Span& s = disc_[static_cast<std::size_t>(row)];
         const int from = std::max(0, left + s.from), to = std::min(width_, left + s.to);
@@ -143,7 +143,7 @@ void Canvas::drawLine(float x1, float y1, float x2, float y2, std::uint32_t colo
     // In the dots' pixel space, clipped to the canvas widened by a dot.
     double ax = x1 * sx_ + dotX_, ay = y1 * sy_ + dotY_;
     double bx = x2 * sx_ + dotX_, by = y2 * sy_ + dotY_;
-    const double margin = dotPen_ + 1;
+    const double margin = pen_ + 1;
     const double left = -margin, top = -margin, right = width_ + margin, bottom = height_ + margin;
     if (ax == bx || ay == by) {
         // Axes and other straight runs, however far their ends: clamped exactly.
@@ -192,11 +192,11 @@ void Canvas::fillRow(int row, double from, double to, std::uint32_t rgb32) {
 void Canvas::drawCircle(float cx, float cy, float r, std::uint32_t colour) {
     current_ = {cx, cy};
     forget();
-    // A ring dotPen_ pixels wide about the circle, round in pixels, its radius
+    // A ring pen_ pixels wide about the circle, round in pixels, its radius
     // measured on the x axis. Row by row, so a huge circle costs no more.
     const double centreX = pixelX(cx), centreY = pixelY(cy);
     const double radius = std::fabs(static_cast<double>(r) * sx_);
-    const double outer = radius + dotPen_ / 2.0, inner = radius - dotPen_ / 2.0;
+    const double outer = radius + pen_ / 2.0, inner = radius - pen_ / 2.0;
     const std::uint32_t rgb32 = toRgb32(colour);
     for (int row = 0; row < height_; ++row) {
         const double dy = row + 0.5 - centreY;
@@ -222,7 +222,7 @@ void Canvas::printLine(const std::string& text, std::uint32_t colour) {
             font_.setPixelSize(12);
             fontReady_ = true;
         }
-        QPainter painter(&image_);  // in logical pixels, as the image's ratio has it
+        QPainter painter(&image_);  // in logical pixels, by the image's ratio
         painter.setFont(font_);
         painter.setPen(QColor::fromRgb(toRgb32(colour)));
         const QRectF box(std::floor(px) / ratio_, std::floor(py) / ratio_, 1 << 20, kLineHeight);

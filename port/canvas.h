@@ -41,9 +41,9 @@ public:
 
     Canvas();
 
-    // Device pixels per logical pixel: the image holds that many more pixels
-    // each way, drawn in the same user and logical coordinates, with dots and
-    // pens as wide in logical pixels. What is drawn already is rescaled.
+    // Image pixels per logical pixel (1 to 4): the image holds that many more
+    // pixels each way, drawn in the same user coordinates, with pens and dots
+    // as wide in logical pixels. What is drawn already is rescaled.
     void setPixelRatio(double ratio);
     double pixelRatio() const { return ratio_; }
 
@@ -65,12 +65,12 @@ public:
     void printLine(const std::string& text, std::uint32_t colour);
 
     Scale scale() const { return scale_; }
-    int penWidth() const { return pen_; }
+    int penWidth() const { return logicalPen_; }
     PointF currentPoint() const { return current_; }
     const QImage& image() const { return image_; }
-    std::uint32_t pixel(int x, int y) const;  // 24-bit colour, in device pixels
+    std::uint32_t pixel(int x, int y) const;  // 24-bit colour, in image pixels
 
-    // The device pixel column and row of a point, as the dots place it.
+    // The image pixel column and row of a point, as the dots place it.
     double pixelX(float x) const { return x * sx_ + ox_; }
     double pixelY(float y) const { return y * sy_ + oy_; }
 
@@ -88,17 +88,19 @@ private:
     std::uint32_t* bits_ = nullptr;
     int stride_ = 0;  // pixels per row
     Scale scale_;
-    double ratio_ = 1;
-    int width_ = kWidth, height_ = kHeight;     // the image, in device pixels
     double sx_ = 0, ox_ = 0, sy_ = 0, oy_ = 0;  // user → pixel: one multiply-add per axis
     int pen_ = 1;
-    int dotPen_ = 1;              // pen_ in device pixels
     std::vector<Span> disc_;      // rows of the dot of the current pen width
     double dotOffset_ = 0;        // from a point's pixel position to its dot's left column
     double dotX_ = 0, dotY_ = 0;  // ox_ and oy_ + dotOffset_: user → a dot's left column and top row
     PointF current_;
     QFont font_;
     bool fontReady_ = false;
+
+    // pen_ and every pixel above are the image's; the pen as set is logical.
+    double ratio_ = 1;
+    int width_ = kWidth, height_ = kHeight;
+    int logicalPen_ = 1;
 
     // The last dot drawn, when nothing else was drawn since: a dot at the same
     // pixels in the same colour changes nothing.
@@ -132,8 +134,7 @@ int Canvas::plotPoints(const T* xy, int n, std::uint32_t colour) {
     if (rgb32 != lastRgb_) forget();
     const Pair scale = {sx_, sy_}, origin = {dotX_, dotY_};
     // A dot whose left column or top row is outside these has no pixel on the canvas.
-    const Pair low = {1.0 - dotPen_, 1.0 - dotPen_},
-               high = {static_cast<double>(width_), static_cast<double>(height_)};
+    const Pair low = {1.0 - pen_, 1.0 - pen_}, high = {double(width_), double(height_)};
     // The middle of the pixel cell of the last dot drawn: a dot placed less
     // than half a pixel from it on both axes covers the same pixels and
     // changes nothing. No point is near the cell of no dot.

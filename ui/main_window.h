@@ -14,9 +14,9 @@
 #include "port/command_entry.h"
 #include "port/controls.h"
 
+class QDialog;
 class QLabel;
 class QLineEdit;
-class QDialog;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
@@ -45,6 +45,9 @@ public:
     // but its close button still ends the program. Throws WindowClosed when
     // the window closes meanwhile or has closed already.
     int runBox(QDialog& box);
+    // The size the window opens at: the whole form where the screen's
+    // available area allows it, else as much as fits, the form scrolling.
+    QSize openingSize(const QRect& available) const;
 
     WrappingMenuBar* menuBar() const { return menu_; }
     QWidget* formSurface() const { return surface_; }
@@ -64,12 +67,13 @@ protected:
 
 private:
     void buildControls();
-    void buildResults();
+    QWidget* buildResults();
     void copyResults();
     void fitToScreen();
     void followScreen();
-    bool blockedByBox(QObject* watched, QEvent* event) const;
-    bool keyForWindow(QKeyEvent* key);
+    void showWhole(QWidget* control);
+    bool blockedByBox(QObject* watched, QEvent* event);
+    bool keyForWindow(QObject* watched, QKeyEvent* key);
 
     const CommandTable& table_;
     Form1 state_;

@@ -7,6 +7,7 @@
 
 #include "port/command_entry.h"
 #include "ui/canvas_widget.h"
+#include "ui/form_font.h"
 #include "ui/input_box.h"
 #include "ui/main_window.h"
 
@@ -42,7 +43,9 @@ std::string WindowPort::ask(const std::string& prompt, const AskOptions& options
 }
 
 void WindowPort::setCaption(Label label, const std::string& text) {
-    window_.label(label)->setText(QString::fromStdString(text));
+    QLabel* l = window_.label(label);
+    l->setText(QString::fromStdString(text));
+    showCutTextAsTooltip(*l);
 }
 
 std::string WindowPort::getText(TextBox box) { return window_.textBox(box)->text().toStdString(); }

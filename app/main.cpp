@@ -11,6 +11,7 @@
 
 #include "commands/registry.h"
 #include "ui/main_window.h"
+#include "ui/qt_translations.h"
 #include "ui/replay.h"
 
 namespace {
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     if (script) return replay(argc, argv, *script, canvas);
 
     QApplication app(argc, argv);
+    aw::installQtTranslations(app);
     aw::MainWindow window(aw::commandTable());
     window.show();
     return app.exec();

@@ -2,7 +2,7 @@
 # Installs what a fresh Debian 12 machine lacks to build and test the program.
 set -eu
 
-PACKAGES="build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core"
+PACKAGES="build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n"
 
 missing=""
 for p in $PACKAGES; do

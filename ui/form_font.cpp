@@ -16,6 +16,10 @@ namespace {
 // Margins of the caption a button draws inside its frame (see the form's
 // WrappingButton) and of the text a line edit draws inside its frame.
 constexpr int kButtonMargin = 3, kLineEditMargin = 2;
+// The layout gives a label a line of text for every 12 pixels of its height:
+// 255 twips hold one line, 375 and 495 two, 615 three. A result that breaks
+// into those lines shows them whole.
+constexpr int kLayoutLinePixels = 12;
 
 // The width of a control that no later sibling covers: the form's controls
 // overlap a little, and the later one is drawn on top.
@@ -49,7 +53,9 @@ bool fitsAt(const QWidget& w, const QFont& font) {
     if (const auto* label = qobject_cast<const QLabel*>(&w)) {
         const QRect inside = label->contentsRect();
         const int width = std::min(inside.width(), uncoveredWidth(w));
-        return wrappedFits(fm, label->text(), width, inside.height());
+        const int lines = std::max(1, inside.height() / kLayoutLinePixels);
+        return fm.lineSpacing() * lines <= inside.height() &&
+               wrappedFits(fm, label->text(), width, inside.height());
     }
     if (const auto* button = qobject_cast<const QPushButton*>(&w)) {
         const int frame = w.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &w);

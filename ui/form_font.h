@@ -9,8 +9,9 @@ class QWidget;
 namespace aw {
 
 // Whether the widget's text shows whole at the widget's font: a label's
-// lines within the part of it no later sibling covers, a button's lines
-// inside its frame, a text box's text inside its margins.
+// lines within the part of it no later sibling covers, and as many lines as
+// the layout gives its height; a button's lines inside its frame; a text
+// box's text inside its margins.
 bool textFits(const QWidget& control);
 
 // Sets the surface's font to the largest pixel size from largest down to

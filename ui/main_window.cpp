@@ -40,6 +40,8 @@ constexpr int kResultsHeight = 110;
 constexpr int kLargestFontPixels = 12, kSmallestFontPixels = 9;
 // A title bar and borders, until the window manager tells.
 const QMargins kFrameAllowance(4, 30, 4, 4);
+// The least size of the window: width, and height of the form's view.
+constexpr int kLeastWidth = 400, kLeastFormHeight = 100;
 // Room kept about a control that takes the focus in the scrolled form.
 constexpr int kFocusMargin = 16;
 
@@ -142,6 +144,7 @@ MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
     auto* save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, this, &MainWindow::saveCanvasAs);
 
+    setMinimumWidth(kLeastWidth);
     resize(openingSize(QRect(0, 0, INT_MAX / 2, INT_MAX / 2)));
     qApp->installEventFilter(this);
     canvasWidget_->setFocus(Qt::OtherFocusReason);
@@ -270,6 +273,16 @@ void MainWindow::fitToScreen() {
     resize(size);
     const QRect outer = QRect(QPoint(), size).marginsAdded(frame);
     move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The least height that shows the menu bar's rows at this width, some of
+    // the form and the results. Set here, as the toolkit's own least height
+    // would take the menu bar's rows at the least width, all on top of each
+    // other.
+    const int least = menu_->heightForWidth(width()) + kLeastFormHeight + kResultsHeight;
+    if (minimumHeight() != least) setMinimumHeight(least);
 }
 
 void MainWindow::followScreen() {

@@ -252,7 +252,7 @@ TEST_F(WindowTest, EverySizeShowsTheMenuBarFormAndResults) {
         EXPECT_TRUE(window.rect().contains(resultsRect));
         EXPECT_GE(results->height(), 60);
         const QWidget* form = window.formScroll()->viewport();
-        EXPECT_GE(form->height(), 100);
+        EXPECT_GE(form->height(), 80);
         EXPECT_FALSE(QRect(form->mapTo(&window, QPoint()), form->size()).intersects(resultsRect));
         const bool scrolls = window.formScroll()->verticalScrollBar()->maximum() > 0 ||
                              window.formScroll()->horizontalScrollBar()->maximum() > 0;

@@ -2,7 +2,7 @@
 # Takes the README's screenshots of the window on virtual displays with a
 # window manager: 1366 × 768 at 100 % and 1920 × 1080 at 150 %, after a plot
 # and a system whose solutions go to the results. Needs xvfb, openbox,
-# xdotool, x11-apps (xwd) and imagemagick; run after a build.
+# xdotool and imagemagick; run after a build.
 set -eu
 cd "$(dirname "$0")/.."
 exe="$(pwd)/build/release/app/algebra-workbench"
@@ -35,5 +35,5 @@ keys F10 End Left Left Left Left Left Return
 answer 13; answer 6
 keys Return Return Return Return Return
 sleep 1
-xwd -root -silent | /usr/bin/convert xwd:- png:"$out"
+import -window root png:"$out"
 kill "$app" "$wm"

@@ -2,7 +2,10 @@
 # Installs what a fresh Debian 12 machine lacks to build and test the program.
 set -eu
 
-PACKAGES="build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core qt6-translations-l10n"
+# clang-format checks the sources' format; desktop-file-utils and appstream
+# validate the launcher and the metainfo; dpkg-dev derives the Debian package's
+# dependencies; Qt's translations make its own dialogs and menus Russian.
+PACKAGES="build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev clang-format qt6-translations-l10n"
 
 missing=""
 for p in $PACKAGES; do

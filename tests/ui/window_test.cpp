@@ -320,7 +320,7 @@ TEST_F(WindowTest, ShiftF10OpensTheContextMenuOfTheFocusedControl) {
 TEST_F(WindowTest, TypingInTheMenuBarFindsTheNextEntryStartingSo) {
     // letters typed after F10 → the entry highlighted
     const std::pair<const char*, int> cases[] = {{"с", 3},     {"сс", 8}, {"ссс", 9}, {"пос", 15},
-                                                 {"пост", 15}, {"л", 30}, {"И", 31},   {"щ", 0}};
+                                                 {"пост", 15}, {"л", 30}, {"И", 31},  {"щ", 0}};
     window.activateWindow();
     for (const auto& [typed, entry] : cases) {
         QTest::keyClick(window.canvasWidget(), Qt::Key_F10);

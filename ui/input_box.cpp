@@ -67,10 +67,15 @@ void showMessageBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
-    // A row as wide as the box's least width under the text and the button.
+    // One size for every message of up to two lines, so that OK stays in one
+    // place through a chain of them: a row under the text and the button as
+    // wide as the widest box the message box makes before it breaks the text
+    // into lines, and a text at least two lines high.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(kBoxWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->addItem(new QSpacerItem(kMessageWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
     run(parent, box);
 }
 

@@ -385,6 +385,22 @@ TEST_F(WindowTest, ClosingTheWindowWhileABoxIsOpenEndsTheCommand) {
     EXPECT_EQ(window.textBox(TextBox::Text5)->text(), QStringLiteral("Text5"));
 }
 
+TEST_F(WindowTest, AChainOfMessagesKeepsOkInOnePlace) {
+    ModalWatchdog boxes;
+    QList<QRect> okAt;
+    for (int i = 0; i < 12; ++i)  // the instructions' twelve messages
+        boxes.then([&okAt](QWidget* box) {
+            auto* m = qobject_cast<QMessageBox*>(box);
+            ASSERT_NE(m, nullptr);
+            const QAbstractButton* ok = m->button(QMessageBox::Ok);
+            okAt << QRect(ok->mapToGlobal(QPoint()), ok->size());
+            m->accept();
+        });
+    window.runControl(QStringLiteral("inst1"));
+    ASSERT_EQ(okAt.size(), 12);
+    for (const QRect& r : okAt) EXPECT_EQ(r, okAt.front());
+}
+
 TEST_F(WindowTest, PictureIsSavedInPicturesAsPngAtEitherSize) {
     QTemporaryDir folder;
     ModalWatchdog boxes;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/value.h"
 #include "port/controls.h"
@@ -26,6 +27,17 @@ struct AskOptions {
 };
 
 struct CommandEntry;
+
+// A result offered for display: its name ("x1") and its text.
+struct Offered {
+    std::string name, text;
+};
+
+// How values offered at once read together.
+enum class Together {
+    Solution,  // the coordinates of one solution: "x = 3.0; y = 2.0"
+    Roots,     // every root found of the equation asked for
+};
 
 class UiPort {
 public:
@@ -47,6 +59,11 @@ public:
     // A result that has no field of its own in the window, such as a root
     // named "x1"; it goes to the results list with the command's caption.
     virtual void offer(const std::string& name, const std::string& text) = 0;
+    // Values that belong together, offered at once; each goes on as offer
+    // would take it, unless the front end shows them together.
+    virtual void offerTogether(Together, const std::vector<Offered>& values) {
+        for (const Offered& v : values) offer(v.name, v.text);
+    }
 
     // The canvas. Coordinates and lengths are converted to single precision
     // first; a value beyond that range is an arithmetic failure.

@@ -36,8 +36,11 @@ void reportSolutions(UiPort& ui, const Roots& roots, const Report& report, const
             if (report.gap)
                 ui.setCaption(Label::Label17,
                               std::string("y =") + report.gap + formatNumber(y, Decimals::OneOrTwo));
-            if (roots.unshown) ui.offer("x", formatNumber(roots.first, Decimals::OneOrTwo));
-            ui.offer("y", shown(y, report.offerOne));
+            if (roots.unshown)
+                ui.offerTogether(Together::Solution, {{"x", formatNumber(roots.first, Decimals::OneOrTwo)},
+                                                      {"y", shown(y, report.offerOne)}});
+            else
+                ui.offer("y", shown(y, report.offerOne));
             return;
         }
         case Roots::Count::Two: {

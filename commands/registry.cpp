@@ -29,6 +29,8 @@ namespace aw {
 
 const CommandTable& commandTable() {
     using T = Trigger;
+    // Each row: the control's name (what scripts and the replay use), its
+    // caption exactly as on the window, how it is triggered, and the function.
     static const CommandTable table = {
         {"dg", "ввод чисел1", T::MenuEntry, readCoefficientBoxes},
         {"je", "квадратное уравнение1", T::MenuEntry, emptyQuadraticEntry},
@@ -36,14 +38,18 @@ const CommandTable& commandTable() {
         {"xc", "система суммы и произведения чисел", T::MenuEntry, solveSumProductSystem},
         {"sq", "квадратное уравнение", T::MenuEntry, solveQuadraticEquation},
         {"po", "подстановочная система", T::MenuEntry, solveSubstitutionSystem},
+        // Caption kept as users know it: "коэффицентов".
         {"input", "ввод коэффицентов", T::MenuEntry, enterCoefficients},
         {"sw", "квадратное неравенство", T::MenuEntry, solveQuadraticInequality},
         {"sd", "система квадратного и линейного уравнений", T::MenuEntry, solveQuadraticLinearSystem},
+        // Caption kept as users know it: the dative "системам".
         {"rt", "системам двух квадратных уравнений", T::MenuEntry, solveTwoQuadraticsSystem},
         {"fl", "система дробного и линейного уравнений", T::MenuEntry, solveFractionLinearSystem},
         {"ml", "возвратное уравнение четвёртой степени", T::MenuEntry, solveReciprocalQuartic},
         {"gn", "система двух квадратных трёхчленов", T::MenuEntry, solveTwoTrinomialsSystem},
+        // Caption kept as users know it: "последователность Фионабаччи".
         {"ft", "золотое сечение или последователность Фионабаччи", T::MenuEntry, printGoldenSectionSequence},
+        // Caption kept as users know it: "неравестве".
         {"mp", "задача о неравестве треугольника", T::MenuEntry, checkTriangleInequality},
         {"tp", "построение гиперболы", T::MenuEntry, plotHyperbola},
         {"aq", "биквадратное уравнение", T::MenuEntry, solveBiquadraticEquation},
@@ -52,18 +58,22 @@ const CommandTable& commandTable() {
         {"cv", "уравнение шестой степени", T::MenuEntry, solveSexticEquation},
         {"ce", "построение косинусоиды", T::MenuEntry, plotCosine},
         {"pi", "построение функции четвёртой степени", T::MenuEntry, plotQuartic},
+        // Caption kept as users know it, with its trailing blank.
         {"cd", "построение синусоиды ", T::MenuEntry, plotSine},
         {"es", "решение тригонометрического уравнения первого типа", T::MenuEntry,
          solveTrigonometricEquation},
         {"af", "решение иррационального уравнения первого типа", T::MenuEntry, solveIrrationalEquation},
         {"mz", "программа для решения кубических уравнений", T::MenuEntry, solveCubicEquation},
         {"vc", "система суммы квадратов и произведения чисел", T::MenuEntry, solveSumOfSquaresSystem},
+        // Caption kept as users know it, with its double blank.
         {"fv", "определение свойств  функций", T::MenuEntry, analyseFunctionProperties},
         {"bn", "решение дробно-рациональных уравнений", T::MenuEntry, solveFractionalEquation},
+        // Caption kept as users know it: "вычисленние".
         {"nm", "вычисленние производной функций", T::MenuEntry, computeDerivative},
         {"nv", "логическая задача №1", T::MenuEntry, solveLogicPuzzle},
         {"inst1", "инструкция", T::MenuEntry, showInstructions},
         {"Command1", "домик", T::Button, drawHouse},
+        // Caption kept as users know it: "Олимипиадная".
         {"Command4", "Вторая Олимипиадная задача", T::Button, solveOlympiadPuzzle},
         {"Command5", "очистка экрана", T::Button, clearScreen},
         {"Picture1", "щелчок по рисунку", T::CanvasClick, markAxisOnClick},

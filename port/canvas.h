@@ -18,6 +18,9 @@
 #include <QFont>
 #include <QImage>
 
+#include "port/colours.h"
+#include "port/twips.h"
+
 namespace aw {
 
 struct PointF {
@@ -33,9 +36,8 @@ public:
     // The inner area: the canvas's 9975 × 7920 twips less a border of 2 pixels.
     static constexpr int kWidth = 661;
     static constexpr int kHeight = 524;
-    static constexpr int kTwipsPerPixel = 15;
     static constexpr int kLineHeight = 15;  // pixels, so that printed lines are the same everywhere
-    static constexpr std::uint32_t kBackground = 0xF0F0F0;  // the face colour, 24-bit
+    static constexpr Colour kBackground = kFaceColour;
 
     Canvas();
 

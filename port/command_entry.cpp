@@ -34,12 +34,4 @@ std::string printedText(const Value& value) {
     }
 }
 
-Colour paletteColor(int n) {
-    static constexpr Colour kPalette[16] = {
-        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
-    };
-    return kPalette[static_cast<unsigned>(n) & 15u];
-}
-
 }  // namespace aw

@@ -1,75 +1,48 @@
 #include "port/controls.h"
 
+#include <array>
+#include <cstddef>
+
 namespace aw {
 
 namespace {
 
-using K = ControlKind;
-
-const std::vector<ControlLayout> kControls = {
-    {K::Label, "Label10", {120, 0, 6975, 255}, "Label10"},
-    {K::Label, "Label3", {120, 360, 6975, 255}, "Label3"},
-    {K::Label, "Label15", {120, 720, 6975, 255}, "Label15"},
-    {K::Canvas, "Picture1", {0, 1080, 9975, 7920}, ""},
-    {K::Label, "Label4", {10560, 0, 2895, 255}, "коофиценты для уравнения, функции и неравенства "},
-    {K::Label, "Label1", {9960, 360, 495, 255}, "a ="},
-    {K::TextBox, "Text5", {10440, 360, 615, 375}, "Text5"},
-    {K::Label, "Label2", {11040, 360, 495, 375}, "b ="},
-    {K::TextBox, "Text6", {11520, 360, 855, 375}, "Text6"},
-    {K::Label, "Label12", {12480, 360, 495, 255}, "с ="},  // Cyrillic es
-    {K::TextBox, "Text7", {12960, 360, 975, 375}, "Text7"},
-    {K::Label, "Label6", {12720, 840, 1335, 495}, "ординаты"},
-    {K::Button, "Command5", {10680, 960, 1095, 495}, "очистка экрана"},
-    {K::Label, "Label17", {12720, 1560, 1335, 255}, "Label17"},
-    {K::Button, "Command1", {10920, 1680, 855, 495}, "домик"},
-    {K::Label, "Label18", {12720, 2040, 1335, 255}, "Label18"},
-    {K::Button, "Command4", {10440, 2520, 1815, 615}, "Вторая Олимипиадная задача"},
-    {K::Label, "Label5", {12600, 3120, 735, 495}, "корни"},
-    {K::Label, "Label16", {10080, 3360, 2415, 375}, "Label16"},
-    {K::Label, "Label21", {10080, 3960, 2295, 375}, "Label21"},
-    {K::Label, "Label19", {12600, 3960, 1455, 375}, "Label19"},
-    {K::Label, "Label22", {10080, 4560, 2175, 375}, "Label22"},
-    {K::Label, "Label20", {12600, 4680, 1455, 495}, "Label20"},
-    {K::Label, "Label8", {11400, 5520, 375, 495}, "z ="},
-    {K::TextBox, "Text13", {11640, 5520, 735, 495}, "Text13"},
-    {K::Label, "Label9", {12480, 5520, 495, 495}, "q ="},
-    {K::TextBox, "Text12", {12960, 5520, 735, 495}, "Text12"},
-    {K::Label, "Label7", {11400, 6480, 2175, 615}, "корни возвратного уравнения"},
-    {K::TextBox, "Text8", {11520, 7440, 735, 495}, "Text8"},
-    {K::TextBox, "Text9", {12600, 7440, 855, 495}, "Text9"},
-    {K::TextBox, "Text10", {11520, 8160, 735, 495}, "Text10"},
-    {K::TextBox, "Text11", {12600, 8160, 855, 495}, "Text11"},
-    {K::Label, "Label11", {360, 9600, 735, 495}, "AB ="},
-    {K::TextBox, "Text14", {1080, 9600, 1095, 375}, "Text14"},
-    {K::Label, "Label13", {3120, 9600, 735, 495}, "BC ="},
-    {K::TextBox, "Text15", {3840, 9600, 1095, 375}, "Text15"},
-    {K::Label, "Label14", {6120, 9600, 735, 495}, "AC ="},
-    {K::TextBox, "Text16", {6960, 9600, 975, 495}, "Text16"},
-};
-
-// The controls of one kind, in table order: the order of the enums.
-std::vector<const ControlLayout*> ofKind(ControlKind kind) {
-    std::vector<const ControlLayout*> out;
-    for (const auto& c : kControls)
-        if (c.kind == kind) out.push_back(&c);
-    return out;
+// The rows of the controls of one kind, indexed by their enumerator.
+template <ControlKind kKind>
+constexpr auto rowsOf() {
+    std::array<std::size_t, countOf(kKind)> rows{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < std::size(kControlLayouts); ++i)
+        if (kControlLayouts[i].kind == kKind) rows[n++] = i;
+    return rows;
 }
 
-const std::vector<const ControlLayout*>& labelLayouts() {
-    static const auto layouts = ofKind(K::Label);
-    return layouts;
+constexpr auto kLabelRows = rowsOf<ControlKind::Label>();
+constexpr auto kTextBoxRows = rowsOf<ControlKind::TextBox>();
+
+// Whether the n-th control of the kind carries enumerator n, for every n: the
+// enumeration and the table list the same controls in the same order.
+template <std::size_t N>
+constexpr bool inEnumOrder(const std::array<std::size_t, N>& rows) {
+    for (std::size_t n = 0; n < N; ++n)
+        if (kControlLayouts[rows[n]].index != static_cast<int>(n)) return false;
+    return true;
 }
-const std::vector<const ControlLayout*>& textBoxLayouts() {
-    static const auto layouts = ofKind(K::TextBox);
-    return layouts;
-}
+
+static_assert(inEnumOrder(kLabelRows), "the Label enumerators and the label rows differ in order");
+static_assert(inEnumOrder(kTextBoxRows), "the TextBox enumerators and the text box rows differ in order");
+// The last enumerators close the lists: one added after them needs its row.
+static_assert(static_cast<int>(Label::Label14) == kLabelCount - 1, "a Label without its row");
+static_assert(static_cast<int>(TextBox::Text16) == kTextBoxCount - 1, "a TextBox without its row");
 
 }  // namespace
 
-const std::vector<ControlLayout>& controlLayouts() { return kControls; }
-
-const ControlLayout& layoutOf(Label label) { return *labelLayouts().at(static_cast<std::size_t>(label)); }
-const ControlLayout& layoutOf(TextBox box) { return *textBoxLayouts().at(static_cast<std::size_t>(box)); }
+const ControlLayout& layoutOf(Label label) {
+    return kControlLayouts[kLabelRows.at(static_cast<std::size_t>(label))];
+}
+const ControlLayout& layoutOf(TextBox box) {
+    return kControlLayouts[kTextBoxRows.at(static_cast<std::size_t>(box))];
+}
 const char* name(Label label) { return layoutOf(label).name; }
 const char* name(TextBox box) { return layoutOf(box).name; }
 

@@ -4,21 +4,15 @@
 // Every operation is called from inside a running command and returns when
 // the user has closed the box, if it opens one.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/value.h"
+#include "port/colours.h"
 #include "port/controls.h"
 
 namespace aw {
-
-// A 24-bit colour value: red in bits 0 to 7, green in 8 to 15, blue in 16 to 23.
-using Colour = std::uint32_t;
-
-// The 16 colours of the palette (n from 0 to 15).
-Colour paletteColor(int n);
 
 struct AskOptions {
     std::optional<std::string> defaultText;

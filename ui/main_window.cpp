@@ -14,6 +14,7 @@
 #include <QStyleOptionButton>
 
 #include "port/canvas.h"
+#include "port/colours.h"
 #include "ui/canvas_widget.h"
 #include "ui/input_box.h"
 #include "ui/window_port.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int kResultsHeight = 110;
 const QColor kWhite(255, 255, 255);
-const QColor kFace(0xF0, 0xF0, 0xF0);
+const QColor kFace(kFaceColour & 0xFF, (kFaceColour >> 8) & 0xFF, kFaceColour >> 16);
 
 QRect pixels(const TwipRect& r) {
     return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel,

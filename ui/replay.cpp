@@ -1,12 +1,16 @@
 #include "ui/replay.h"
 
+#include <algorithm>
 #include <istream>
+#include <iterator>
 #include <ostream>
+#include <sstream>
 
 #include <QImage>
 #include <QString>
 
 #include "core/number_text.h"
+#include "port/canvas_summary.h"
 
 namespace aw {
 
@@ -104,25 +108,72 @@ void ReplayPort::linePrinted(const std::string& text, PointF at) {
     out_ << "print " << quoted(text) << " at " << single(at.x) << ' ' << single(at.y) << '\n';
 }
 
-void ReplayPort::dump(const Form1& f) {
-    const std::pair<const char*, const Value*> fields[] = {
-        {"a", &f.a},           {"b", &f.b},         {"c", &f.c},         {"d", &f.d},
-        {"x", &f.x},           {"x1", &f.x1},       {"x2", &f.x2},       {"xLeft", &f.xLeft},
-        {"xRight", &f.xRight}, {"aText", &f.aText}, {"bText", &f.bText}, {"cText", &f.cText},
-    };
-    for (const auto& [fieldName, value] : fields)
-        out_ << "field " << fieldName << ' ' << kindName(value->kind()) << ' ' << quoted(numberText(*value))
-             << '\n';
-    out_ << "field xVertex single " << quoted(single(f.xVertex)) << '\n';
+namespace {
+
+// The fields of the form that hold values; xVertex, a single, follows them.
+constexpr std::pair<const char*, Value Form1::*> kValueFields[] = {
+    {"a", &Form1::a},           {"b", &Form1::b},         {"c", &Form1::c},         {"d", &Form1::d},
+    {"x", &Form1::x},           {"x1", &Form1::x1},       {"x2", &Form1::x2},       {"xLeft", &Form1::xLeft},
+    {"xRight", &Form1::xRight}, {"aText", &Form1::aText}, {"bText", &Form1::bText}, {"cText", &Form1::cText},
+};
+constexpr const char* kDumpParts[] = {"fields", "labels", "textboxes", "canvas"};
+
+}  // namespace
+
+const std::vector<std::string>& dumpedFieldNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& field : kValueFields) out.emplace_back(field.first);
+        out.emplace_back("xVertex");
+        return out;
+    }();
+    return names;
+}
+
+std::optional<DumpSelection> DumpSelection::parse(const std::string& words, std::string& unknown) {
+    DumpSelection s;
+    s.all_ = false;
+    std::istringstream in(words);
+    for (std::string word; in >> word;) {
+        const bool known =
+            std::find(std::begin(kDumpParts), std::end(kDumpParts), word) != std::end(kDumpParts) ||
+            labelNamed(word) || textBoxNamed(word) ||
+            std::count(dumpedFieldNames().begin(), dumpedFieldNames().end(), word) > 0;
+        if (!known) {
+            unknown = word;
+            return std::nullopt;
+        }
+        s.names_.insert(word);
+    }
+    if (s.names_.empty()) s.all_ = true;
+    return s;
+}
+
+bool DumpSelection::shows(const std::string& part, const std::string& item) const {
+    return all_ || names_.count(part) > 0 || names_.count(item) > 0;
+}
+
+void ReplayPort::dump(const Form1& f, const DumpSelection& what) {
+    for (const auto& [fieldName, member] : kValueFields) {
+        const Value& value = f.*member;
+        if (what.shows("fields", fieldName))
+            out_ << "field " << fieldName << ' ' << kindName(value.kind()) << ' ' << quoted(numberText(value))
+                 << '\n';
+    }
+    if (what.shows("fields", "xVertex")) out_ << "field xVertex single " << quoted(single(f.xVertex)) << '\n';
     for (int i = 0; i < kLabelCount; ++i)
-        out_ << "label " << name(allLabels(i)) << ' ' << quoted(labels_[i]) << '\n';
+        if (what.shows("labels", name(allLabels(i))))
+            out_ << "label " << name(allLabels(i)) << ' ' << quoted(labels_[i]) << '\n';
     for (int i = 0; i < kTextBoxCount; ++i)
-        out_ << "textbox " << name(allTextBoxes(i)) << ' ' << quoted(boxes_[i]) << '\n';
+        if (what.shows("textboxes", name(allTextBoxes(i))))
+            out_ << "textbox " << name(allTextBoxes(i)) << ' ' << quoted(boxes_[i]) << '\n';
+    if (!what.shows("canvas", "")) return;
     const Scale s = canvas().scale();
     const PointF at = canvas().currentPoint();
     out_ << "canvas scale " << single(s.left) << ' ' << single(s.top) << ' ' << single(s.right) << ' '
          << single(s.bottom) << " pen " << canvas().penWidth() << " at " << single(at.x) << ' '
          << single(at.y) << '\n';
+    out_ << "canvas " << describe(summarize(canvas())) << '\n';
 }
 
 namespace {
@@ -183,8 +234,11 @@ int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err,
                 return fail(e.message());
             }
             leftOver = port.answersQueued();
-        } else if (st.word == "dump" && !st.hasRest) {
-            port.dump(form);
+        } else if (st.word == "dump") {
+            std::string unknown;
+            const auto what = DumpSelection::parse(st.rest, unknown);
+            if (!what) return fail("unknown part of a dump: " + unknown);
+            port.dump(form, *what);
         } else {
             return fail("unknown statement: " + line);
         }

@@ -5,7 +5,9 @@
 #include <deque>
 #include <iosfwd>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/form1.h"
 #include "port/canvas_port.h"
@@ -23,6 +25,26 @@ private:
     std::string message_;
 };
 
+// What a dump prints: every line, or the parts and single items it names.
+// Parts are fields, labels, textboxes and canvas; an item is a field's,
+// label's or text box's name ("x1", "Label16", "Text5").
+class DumpSelection {
+public:
+    static DumpSelection everything() { return DumpSelection(); }
+    // The words after "dump", separated by blanks; nothing when a word names no
+    // part or item, with that word in unknown.
+    static std::optional<DumpSelection> parse(const std::string& words, std::string& unknown);
+
+    bool shows(const std::string& part, const std::string& item) const;
+
+private:
+    bool all_ = true;
+    std::set<std::string> names_;  // parts and items
+};
+
+// The names of the fields a dump shows, in its order.
+const std::vector<std::string>& dumpedFieldNames();
+
 // The port of the replay: labels and text boxes kept in memory, answers from
 // a queue, every event written to the transcript.
 class ReplayPort : public CanvasPort {
@@ -33,7 +55,7 @@ public:
     bool answersQueued() const { return !answers_.empty(); }
     // As if the user typed into the box: no event.
     void type(TextBox box, const std::string& text) { boxes_[static_cast<std::size_t>(box)] = text; }
-    void dump(const Form1& form);
+    void dump(const Form1& form, const DumpSelection& what = DumpSelection::everything());
 
     void showMessage(const std::string& text) override;
     std::string ask(const std::string& prompt, const AskOptions& options) override;

@@ -29,6 +29,15 @@ TEST(Arithmetic, KindsOfResults) {
         // widening instead of overflow
         {Value(30000) + Value(30000), "long 60000"},
         {Value(-32768) * Value(-1), "long 32768"},
+        // the edges of the 16-bit range, from both sides
+        {Value(-32768), "integer -32768"},
+        {Value(-32769), "long -32769"},
+        {Value(32767), "integer 32767"},
+        {Value(32768), "long 32768"},
+        {Value(-32767) - Value(1), "integer -32768"},
+        {Value(-32768) - Value(1), "long -32769"},
+        {Value(32766) + Value(1), "integer 32767"},
+        {Value(32767) + Value(1), "long 32768"},
         {-Value(-32768), "long 32768"},
         {Value(2000000000) * Value(2), "double 4000000000"},
         {Value(FLT_MAX) * Value(2.0f), "double 6.80564693277058E+38"},

@@ -148,13 +148,12 @@ bool plainNumber(const std::string& s) {
 }
 
 bool wellFormedDump(const std::string& dump, std::string& bad) {
-    static const std::set<std::string> fieldNames = {
-        "a", "b", "c", "d", "x", "x1", "x2", "xLeft", "xRight", "aText", "bText", "cText", "xVertex"};
+    static const std::set<std::string> fieldNames(dumpedFieldNames().begin(), dumpedFieldNames().end());
     static const std::set<std::string> kinds = {"empty",  "integer", "long",   "single",
                                                 "double", "text",    "boolean"};
     std::istringstream in(dump);
     std::string line;
-    int fields = 0, labels = 0, boxes = 0, canvases = 0;
+    int fields = 0, labels = 0, boxes = 0, canvases = 0, pictures = 0;
     while (std::getline(in, line)) {
         std::istringstream words(line);
         std::string word, name, kind;
@@ -179,13 +178,19 @@ bool wellFormedDump(const std::string& dump, std::string& bad) {
                 if (!plainNumber(*n)) return false;
             if (pen != "pen" || at != "at" || !plainNumber(penWidth)) return false;
             ++canvases;
+        } else if (word == "canvas" && name == "ink") {
+            static const std::regex picture(
+                R"re(canvas ink (0|[1-9][0-9]* box( [0-9]+){4} hash [0-9a-f]{16}))re");
+            if (!std::regex_match(line, picture)) return false;
+            ++pictures;
         } else {
             return false;
         }
     }
     bad = "counts " + std::to_string(fields) + "/" + std::to_string(labels) + "/" + std::to_string(boxes) +
-          "/" + std::to_string(canvases);
-    return fields == 13 && labels == kLabelCount && boxes == kTextBoxCount && canvases == 1;
+          "/" + std::to_string(canvases) + "/" + std::to_string(pictures);
+    return fields == static_cast<int>(fieldNames.size()) && labels == kLabelCount && boxes == kTextBoxCount &&
+           canvases == 1 && pictures == 1;
 }
 
 TEST(Sweep, EveryControlUnderHostileAnswers) {

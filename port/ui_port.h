@@ -25,6 +25,9 @@ struct CommandEntry;
 // A result offered for display: its name ("x1") and its text.
 struct Offered {
     std::string name, text;
+    // Already shown in a label of the window; given only so that the values
+    // offered with it read as one solution.
+    bool shownElsewhere = false;
 };
 
 // How values offered at once read together.
@@ -53,10 +56,12 @@ public:
     // A result that has no field of its own in the window, such as a root
     // named "x1"; it goes to the results list with the command's caption.
     virtual void offer(const std::string& name, const std::string& text) = 0;
-    // Values that belong together, offered at once; each goes on as offer
-    // would take it, unless the front end shows them together.
+    // Values that belong together, offered at once; each one not shown
+    // elsewhere goes on as offer would take it, unless the front end shows
+    // them together.
     virtual void offerTogether(Together, const std::vector<Offered>& values) {
-        for (const Offered& v : values) offer(v.name, v.text);
+        for (const Offered& v : values)
+            if (!v.shownElsewhere) offer(v.name, v.text);
     }
 
     // The canvas. Coordinates and lengths are converted to single precision

@@ -43,6 +43,10 @@ void CanvasWidget::mousePressEvent(QMouseEvent* e) {
 void CanvasWidget::contextMenuEvent(QContextMenuEvent* e) {
     QMenu menu(this);
     menu.addAction(QStringLiteral("Сохранить рисунок…"), this, &CanvasWidget::saveRequested);
+    if (!actions().isEmpty()) {  // what the window adds: the sheet's saving and printing
+        menu.addSeparator();
+        menu.addActions(actions());
+    }
     menu.exec(e->globalPos());
 }
 

@@ -1,22 +1,30 @@
 #include "ui/main_window.h"
 
+#include <algorithm>
+
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSplitter>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
+#include <QVBoxLayout>
 
 #include "port/canvas.h"
 #include "port/colours.h"
 #include "ui/canvas_widget.h"
 #include "ui/input_box.h"
+#include "ui/sheet.h"
+#include "ui/sheet_document.h"
 #include "ui/window_port.h"
 #include "ui/wrapping_menu_bar.h"
 
@@ -24,7 +32,9 @@ namespace aw {
 
 namespace {
 
-constexpr int kResultsHeight = 110;
+// The results panel opens this wide beside the form and never gets narrower.
+constexpr int kPanelWidth = 300;
+constexpr int kPanelMinimumWidth = 200;
 const QColor kWhite(255, 255, 255);
 const QColor kFace(kFaceColour & 0xFF, (kFaceColour >> 8) & 0xFF, kFaceColour >> 16);
 
@@ -70,7 +80,7 @@ protected:
 
 MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
     : QWidget(parent), table_(table), port_(std::make_unique<WindowPort>(*this)) {
-    setWindowTitle(QStringLiteral("углы треугольника"));
+    setWindowTitle(QString::fromUtf8(kFormCaption));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kWhite);
     setPalette(pal);
@@ -85,32 +95,96 @@ MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
         if (e.trigger == Trigger::MenuEntry) menu_->addEntry(e.name, QString::fromUtf8(e.caption));
     connect(menu_, &WrappingMenuBar::triggered, this, &MainWindow::runControl);
 
-    surface_ = new FormSurface(this);
-    surface_->resize(kClientWidthTwips / kTwipsPerPixel, kShownHeightTwips / kTwipsPerPixel);
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setChildrenCollapsible(false);
+    surface_ = new FormSurface(splitter_);
+    const int formWidth = kClientWidthTwips / kTwipsPerPixel;
+    const int formHeight = kShownHeightTwips / kTwipsPerPixel;
+    surface_->resize(formWidth, formHeight);
     buildControls();
-
-    results_ = new QListWidget(this);
-    results_->setObjectName(QStringLiteral("results"));
-    results_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    results_->setContextMenuPolicy(Qt::CustomContextMenu);
-    results_->setToolTip(QStringLiteral("Результаты: значения, которые команды выдают для просмотра"));
-    auto* copy = new QShortcut(QKeySequence::Copy, results_, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(copy, &QShortcut::activated, this, &MainWindow::copyResults);
-    connect(results_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu menu(results_);
-        menu.addAction(QStringLiteral("Копировать"), this, &MainWindow::copyResults);
-        menu.exec(results_->viewport()->mapToGlobal(at));
-    });
+    buildResultsPanel();
+    splitter_->addWidget(surface_);
+    splitter_->addWidget(panel_);
+    splitter_->setStretchFactor(0, 1);  // a resize goes to the form first
+    splitter_->setStretchFactor(1, 0);
 
     auto* save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, this, &MainWindow::saveCanvasAs);
 
-    const int width = kClientWidthTwips / kTwipsPerPixel;
-    resize(width, menu_->heightForWidth(width) + surface_->height() + kResultsHeight);
+    const int width = formWidth + splitter_->handleWidth() + kPanelWidth;
+    resize(width, menu_->heightForWidth(width) + formHeight);
     placeChildren();
+    splitter_->setSizes({formWidth, kPanelWidth});
     qApp->installEventFilter(this);
     canvasWidget_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::buildResultsPanel() {
+    sheet_ = new Sheet(Sheet::kDefaultLimit, this);
+    panel_ = new QWidget(splitter_);
+    panel_->setObjectName(QStringLiteral("resultsPanel"));
+    panel_->setMinimumWidth(kPanelMinimumWidth);
+    panel_->setAutoFillBackground(true);  // on the face colour, apart from the white form
+    QPalette face = panel_->palette();
+    face.setColor(QPalette::Window, kFace);
+    panel_->setPalette(face);
+
+    auto* heading = new QLabel(QStringLiteral("Результаты"), panel_);
+    heading->setObjectName(QStringLiteral("resultsHeading"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+
+    results_ = new QListView(panel_);
+    results_->setObjectName(QStringLiteral("results"));
+    results_->setModel(sheet_);
+    results_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_->setWordWrap(true);
+    results_->setResizeMode(QListView::Adjust);
+    results_->setLayoutMode(QListView::Batched);  // ten thousand lines stay quick
+    results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    results_->setToolTip(QStringLiteral("Лист урока: что показала каждая команда"));
+    heading->setBuddy(results_);
+    connect(sheet_, &QAbstractItemModel::rowsInserted, results_, [this] { results_->scrollToBottom(); });
+
+    auto* layout = new QVBoxLayout(panel_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(2);
+    layout->addWidget(heading);
+    layout->addWidget(results_, 1);
+
+    const auto action = [this](const QString& text, const QKeySequence& keys, Qt::ShortcutContext context,
+                               auto slot) {
+        auto* a = new QAction(text, this);
+        a->setShortcut(keys);
+        a->setShortcutContext(context);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QAction* copy = action(QStringLiteral("Копировать"), QKeySequence::Copy, Qt::WidgetShortcut,
+                           &MainWindow::copyResults);
+    QAction* selectAll = action(QStringLiteral("Выделить всё"), QKeySequence::SelectAll, Qt::WidgetShortcut,
+                                [this] { results_->selectAll(); });
+    QAction* clear = action(QStringLiteral("Очистить"), {}, Qt::WidgetShortcut, [this] { sheet_->clear(); });
+    QAction* saveSheet =
+        action(QStringLiteral("Сохранить лист…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+               Qt::WindowShortcut, &MainWindow::saveSheetAs);
+    QAction* print =
+        action(QStringLiteral("Печать…"), QKeySequence::Print, Qt::WindowShortcut, &MainWindow::printSheet);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    copy->setObjectName(QStringLiteral("copyResults"));
+    selectAll->setObjectName(QStringLiteral("selectAllResults"));
+    clear->setObjectName(QStringLiteral("clearResults"));
+    saveSheet->setObjectName(QStringLiteral("saveSheet"));
+    print->setObjectName(QStringLiteral("printSheet"));
+
+    results_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    results_->addActions({copy, selectAll, clear, separator, saveSheet, print});
+    addActions({saveSheet, print});                 // their keys work anywhere in the window
+    canvasWidget_->addActions({saveSheet, print});  // after the picture's own entry in its menu
+    setTabOrder(button(QStringLiteral("Command5")), results_);
 }
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
@@ -184,9 +258,7 @@ const Canvas& MainWindow::canvas() const { return port_->canvas(); }
 void MainWindow::placeChildren() {
     const int menuHeight = menu_->heightForWidth(width());
     menu_->setGeometry(0, 0, width(), menuHeight);
-    surface_->move(0, menuHeight);
-    const int resultsTop = menuHeight + surface_->height();
-    results_->setGeometry(0, resultsTop, width(), std::max(0, height() - resultsTop));
+    splitter_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
 }
 
 void MainWindow::resizeEvent(QResizeEvent*) { placeChildren(); }
@@ -216,10 +288,40 @@ void MainWindow::saveCanvasAs() {
         showMessageBox(this, QStringLiteral("Не удалось сохранить рисунок в ") + path);
 }
 
+SheetCover MainWindow::sheetCover() const { return {windowTitle(), QDate::currentDate(), canvas().image()}; }
+
+void MainWindow::saveSheetAs() {
+    QFileDialog dialog(this, QStringLiteral("Сохранить лист"),
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       QStringLiteral("Документ PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QStringLiteral("лист урока.pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    saveSheet(dialog.selectedFiles().constFirst());
+}
+
+bool MainWindow::saveSheet(const QString& path) {
+    QString why;
+    if (writeSheetPdf(path, *sheet_, sheetCover(), &why)) return true;
+    showMessageBox(this, QStringLiteral("Не удалось сохранить лист в ") + QDir::toNativeSeparators(path) +
+                             QStringLiteral(":\n") + why + QStringLiteral("\nЛист в окне остаётся как был."));
+    return false;
+}
+
+void MainWindow::printSheet() {
+    if (!printSheetWithDialog(this, *sheet_, sheetCover()))
+        showMessageBox(this, QStringLiteral("Не удалось начать печать на выбранном принтере."));
+}
+
+// The selected lines in their order, or the current one when none is selected.
 void MainWindow::copyResults() {
+    QModelIndexList rows = results_->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    if (rows.isEmpty() && results_->currentIndex().isValid()) rows << results_->currentIndex();
     QStringList lines;
-    for (const QListWidgetItem* item : results_->selectedItems()) lines << item->text();
-    if (lines.isEmpty() && results_->currentItem()) lines << results_->currentItem()->text();
+    for (const QModelIndex& row : rows) lines << row.data().toString();
     QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 

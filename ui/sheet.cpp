@@ -1,5 +1,6 @@
 #include "ui/sheet.h"
 
+#include <QBrush>
 #include <QFont>
 #include <QStringList>
 
@@ -16,8 +17,9 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 // box's own name where none does.
 QString boxCaption(TextBox box) {
     static const std::pair<TextBox, Label> kNamedBy[] = {
-        {TextBox::Text5, Label::Label1},   {TextBox::Text6, Label::Label2},   {TextBox::Text7, Label::Label12},
-        {TextBox::Text13, Label::Label8},  {TextBox::Text12, Label::Label9},  {TextBox::Text14, Label::Label11},
+        {TextBox::Text5, Label::Label1},   {TextBox::Text6, Label::Label2},
+        {TextBox::Text7, Label::Label12},  {TextBox::Text13, Label::Label8},
+        {TextBox::Text12, Label::Label9},  {TextBox::Text14, Label::Label11},
         {TextBox::Text15, Label::Label13}, {TextBox::Text16, Label::Label14},
     };
     for (const auto& [named, label] : kNamedBy)
@@ -41,6 +43,10 @@ std::vector<SheetLine> split(L kind, const QString& text) {
 }
 
 }  // namespace
+
+QColor colourOf(SheetLine::Kind kind) {
+    return kind == L::Failure ? QColor(0x99, 0x00, 0x00) : QColor(Qt::black);
+}
 
 std::vector<SheetLine> sheetLines(const SheetEvent& e, const QTime& time) {
     switch (e.kind) {
@@ -133,6 +139,10 @@ QVariant Sheet::data(const QModelIndex& index, int role) const {
                 return bold;
             }
             return {};
+        case Qt::ForegroundRole:
+            if (line.kind == L::Failure) return QBrush(colourOf(line.kind));
+            return {};
+        case Qt::ToolTipRole: return line.text;  // the whole of a line the panel cuts
         default: return {};
     }
 }

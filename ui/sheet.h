@@ -10,8 +10,9 @@
 #include <vector>
 
 #include <QAbstractListModel>
-#include <QDateTime>
+#include <QColor>
 #include <QString>
+#include <QTime>
 
 #include "port/controls.h"
 #include "port/ui_port.h"
@@ -24,18 +25,46 @@ struct SheetEvent {
         RunStarted,  // text: the caption of the menu entry, button or canvas click
         Asked,       // text: the prompt; answer: as typed, nothing when cancelled
         Message,     // text
-        Caption,     // label, text
+        Caption,     // text: a label's new caption
         TextSet,     // box, text
         Offered,     // values, together (nothing: a single value)
         Failed,      // text: the reason
     };
-    Kind kind;
+    Kind kind = Kind::Message;
     std::string text;
     std::optional<std::string> answer;
-    Label label = Label::Label10;
     TextBox box = TextBox::Text5;
     std::vector<Offered> values;
     std::optional<Together> together;
+
+    static SheetEvent runStarted(const std::string& caption) { return of(Kind::RunStarted, caption); }
+    static SheetEvent asked(const std::string& prompt, std::optional<std::string> answer) {
+        SheetEvent e = of(Kind::Asked, prompt);
+        e.answer = std::move(answer);
+        return e;
+    }
+    static SheetEvent message(const std::string& text) { return of(Kind::Message, text); }
+    static SheetEvent caption(const std::string& text) { return of(Kind::Caption, text); }
+    static SheetEvent textSet(TextBox box, const std::string& text) {
+        SheetEvent e = of(Kind::TextSet, text);
+        e.box = box;
+        return e;
+    }
+    static SheetEvent offered(std::vector<Offered> values, std::optional<Together> together = std::nullopt) {
+        SheetEvent e = of(Kind::Offered, {});
+        e.values = std::move(values);
+        e.together = together;
+        return e;
+    }
+    static SheetEvent failed(const std::string& reason) { return of(Kind::Failed, reason); }
+
+private:
+    static SheetEvent of(Kind kind, const std::string& text) {
+        SheetEvent e;
+        e.kind = kind;
+        e.text = text;
+        return e;
+    }
 };
 
 struct SheetLine {
@@ -44,13 +73,16 @@ struct SheetLine {
     QString text;
 };
 
-// The lines an event reads as: one for most, one per line of a message of
+// The colour a line is written in, on the panel and on paper.
+QColor colourOf(SheetLine::Kind kind);
+
+// The lines an event reads as: one for most, one per line of a text of
 // several, none for a label emptied. A header carries the time given.
 std::vector<SheetLine> sheetLines(const SheetEvent& event, const QTime& time);
 
 // The sheet of the session, run by run, as a list model of its lines. It
 // holds at least the last `limit` lines: whole old runs go first, and only a
-// run longer than the limit on its own loses its oldest lines.
+// run longer than twice the limit on its own loses its oldest lines.
 class Sheet : public QAbstractListModel {
     Q_OBJECT
 public:

@@ -10,7 +10,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -20,6 +20,7 @@
 #include "commands/registry.h"
 #include "ui/canvas_widget.h"
 #include "ui/main_window.h"
+#include "ui/sheet.h"
 #include "ui/wrapping_menu_bar.h"
 
 namespace aw {
@@ -128,7 +129,7 @@ TEST_F(WindowTest, MenuBarHoldsThe32CommandsInOrder) {
 }
 
 TEST_F(WindowTest, EveryMenuEntryIsVisibleAtTheDefaultWidth) {
-    EXPECT_EQ(window.width(), 983);
+    EXPECT_EQ(window.formSurface()->width(), 983);
     const WrappingMenuBar* menu = window.menuBar();
     int rows = 0, lastTop = -1;
     for (int i = 0; i < menu->count(); ++i) {
@@ -138,7 +139,7 @@ TEST_F(WindowTest, EveryMenuEntryIsVisibleAtTheDefaultWidth) {
     }
     EXPECT_GT(rows, 1);
     // The designed controls start below the last row.
-    EXPECT_GE(window.formSurface()->y(), menu->entryRect(31).bottom());
+    EXPECT_GE(window.formSurface()->mapTo(&window, QPoint()).y(), menu->entryRect(31).bottom());
 }
 
 TEST_F(WindowTest, MenuBarReflowsWhenTheWindowNarrows) {
@@ -202,13 +203,15 @@ TEST_F(WindowTest, AFailureIsReportedAndTheWindowStaysUsable) {
 
 void offersARoot(Form1&, UiPort& ui) { ui.offer("x1", "2.0"); }
 
-TEST(WindowResults, OfferedValuesGoToTheResultsList) {
+TEST(WindowResults, OfferedValuesGoOnTheSheetUnderTheirRunsHeader) {
     const CommandTable table = {{"aq", "биквадратное уравнение", Trigger::MenuEntry, offersARoot}};
     MainWindow window(table);
+    window.sheet().setClock([] { return QTime(9, 5); });
     window.runControl(QStringLiteral("aq"));
     window.runControl(QStringLiteral("aq"));
-    ASSERT_EQ(window.resultsList()->count(), 2);
-    EXPECT_EQ(window.resultsList()->item(1)->text(), QStringLiteral("биквадратное уравнение: x1 = 2.0"));
+    EXPECT_EQ(window.sheet().text(), QStringLiteral("биквадратное уравнение — 09:05\nx1 = 2.0\n"
+                                                    "биквадратное уравнение — 09:05\nx1 = 2.0"));
+    EXPECT_EQ(window.resultsView()->model()->rowCount(), 4);
 }
 
 }  // namespace

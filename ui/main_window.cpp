@@ -105,8 +105,10 @@ MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
     buildResultsPanel();
     splitter_->addWidget(surface_);
     splitter_->addWidget(panel_);
-    splitter_->setStretchFactor(0, 1);  // a resize goes to the form first
-    splitter_->setStretchFactor(1, 0);
+    // The form's controls keep their places: a wider window widens the panel,
+    // and a narrower one takes from the panel first, down to its minimum.
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
 
     auto* save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, this, &MainWindow::saveCanvasAs);

@@ -139,6 +139,9 @@ QVariant Sheet::data(const QModelIndex& index, int role) const {
                 return bold;
             }
             return {};
+        case Qt::BackgroundRole:
+            if (line.kind == L::Header) return QBrush(QColor(0xE4, 0xEA, 0xF2));  // a run starts here
+            return {};
         case Qt::ForegroundRole:
             if (line.kind == L::Failure) return QBrush(colourOf(line.kind));
             return {};

@@ -6,14 +6,21 @@
 #include <deque>
 #include <functional>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -46,6 +53,8 @@ public:
             static_cast<QDialog*>(box)->accept();
         });
     }
+    // The next box is handled by the function given.
+    void expect(Handler handle) { expected_.push_back(std::move(handle)); }
     // The next box is a message box whose text contains the given words.
     void message(const QString& words) {
         expected_.push_back([words](QWidget* box) {
@@ -63,7 +72,10 @@ private:
         if (!box || box == handled_) return;
         handled_ = box;
         if (expected_.empty()) {
-            ADD_FAILURE() << "unexpected modal box: " << box->metaObject()->className();
+            ADD_FAILURE() << "unexpected modal box: " << box->metaObject()->className()
+                          << (qobject_cast<QMessageBox*>(box)
+                                  ? qobject_cast<QMessageBox*>(box)->text().toStdString()
+                                  : "");
             if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
             return;
         }
@@ -199,6 +211,145 @@ TEST_F(WindowTest, AFailureIsReportedAndTheWindowStaysUsable) {
     window.runControl(QStringLiteral("sq"));
     EXPECT_EQ(labelText(Label::Label19), QStringLiteral("x1 =4.0"));
     EXPECT_EQ(labelText(Label::Label20), QStringLiteral("x2 =1.0"));
+}
+
+// The window at sizes from a small netbook to a large screen: the results
+// panel lies wholly inside it, as wide as its minimum at least, with its
+// heading; at the opening size the form keeps its designed width beside it.
+TEST_F(WindowTest, ResultsPanelStaysInsideTheWindowAtEverySize) {
+    const QSize opening = window.size();
+    for (const QSize size :
+         {opening, QSize(1366, 768), QSize(1920, 1080), QSize(1024, 600), QSize(640, 480)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        const QWidget* panel = window.resultsPanel();
+        const QRect inWindow(panel->mapTo(&window, QPoint()), panel->size());
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_TRUE(window.rect().contains(inWindow)) << size.width() << "x" << size.height();
+        EXPECT_GE(inWindow.width(), 200) << size.width();
+        EXPECT_GE(inWindow.top(), window.menuBar()->height()) << size.width();
+        const auto* heading = panel->findChild<QLabel*>(QStringLiteral("resultsHeading"));
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->text(), QStringLiteral("Результаты"));
+        EXPECT_GT(window.resultsView()->height(), 2 * heading->height()) << size.width();
+        if (size == opening || size.width() >= 1366) {
+            EXPECT_GE(inWindow.left(), window.formSurface()->width());
+        }
+    }
+}
+
+// A session in the window: each run under its header, each step in order,
+// and a run that fails keeps what it showed before the failure.
+TEST_F(WindowTest, TheSheetShowsEveryRunUnderItsHeader) {
+    ModalWatchdog boxes;
+    window.sheet().setClock([] { return QTime(10, 15); });
+    for (const char* a : {"1", "-5", "4"}) boxes.answer(QString::fromUtf8(a));
+    window.runControl(QStringLiteral("input"));
+    boxes.message(QStringLiteral("2 корня"));
+    window.runControl(QStringLiteral("sq"));
+    boxes.answer(QStringLiteral("1e400"));
+    boxes.message(QStringLiteral("Ошибка вычисления"));
+    window.runControl(QStringLiteral("input"));
+
+    EXPECT_EQ(window.sheet().text(), QStringLiteral("ввод коэффицентов — 10:15\n"
+                                                    "a = → 1\nb = → -5\nc = → 4\na = 1\nb = -5\nс = 4\n"
+                                                    "квадратное уравнение — 10:15\n"
+                                                    "дискриминант =9\n2 корня\nx1 =4.0\nx2 =1.0\n"
+                                                    "ввод коэффицентов — 10:15\n"
+                                                    "a = → 1e400\n"
+                                                    "Ошибка вычисления: число вне допустимого диапазона — "
+                                                    "команда остановлена"));
+    const QAbstractItemModel* shown = window.resultsView()->model();
+    EXPECT_EQ(shown->rowCount(), 15);
+    EXPECT_TRUE(shown->index(7, 0).data(Qt::FontRole).value<QFont>().bold());  // a header
+}
+
+QAction* actionNamed(QWidget* w, const char* name) {
+    for (QAction* a : w->actions())
+        if (a->objectName() == QLatin1String(name)) return a;
+    return nullptr;
+}
+
+TEST_F(WindowTest, SheetMenuCopiesSelectsEverythingAndClears) {
+    window.runControl(QStringLiteral("sq"));  // a = 0: its refusal in Label15
+    window.runControl(QStringLiteral("je"));  // nothing but the header
+    QWidget* view = window.resultsView();
+    EXPECT_EQ(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList captions;
+    for (const QAction* a : view->actions()) captions << a->text();
+    EXPECT_EQ(captions, QStringList({QStringLiteral("Копировать"), QStringLiteral("Выделить всё"),
+                                     QStringLiteral("Очистить"), QString(), QStringLiteral("Сохранить лист…"),
+                                     QStringLiteral("Печать…")}));
+    EXPECT_TRUE(window.canvasWidget()->actions().contains(actionNamed(view, "saveSheet")));
+    EXPECT_EQ(actionNamed(view, "saveSheet")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    EXPECT_EQ(actionNamed(view, "printSheet")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+
+    actionNamed(view, "selectAllResults")->trigger();
+    actionNamed(view, "copyResults")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), window.sheet().text());
+    EXPECT_EQ(window.sheet().lines().size(), 3u);
+
+    actionNamed(view, "clearResults")->trigger();
+    EXPECT_EQ(window.resultsView()->model()->rowCount(), 0);
+    window.runControl(QStringLiteral("je"));
+    EXPECT_EQ(window.sheet().lines().size(), 1u);
+}
+
+// Ctrl+Shift+S asks where in the save dialog, which adds ".pdf".
+TEST_F(WindowTest, TheSheetIsSavedAsPdfWhereTheDialogSays) {
+    ModalWatchdog boxes;
+    QTemporaryDir dir;
+    window.runControl(QStringLiteral("sq"));
+    boxes.expect([&](QWidget* box) {
+        auto* dialog = qobject_cast<QFileDialog*>(box);
+        ASSERT_NE(dialog, nullptr) << box->metaObject()->className();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(dir.filePath(QStringLiteral("урок")));  // typed, as a user would
+        static_cast<QDialog*>(dialog)->accept();              // as the Save button does
+    });
+    window.activateWindow();
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QFile pdf(dir.filePath(QStringLiteral("урок.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+TEST_F(WindowTest, AnUnwritablePlaceIsReportedAndTheSheetStays) {
+    ModalWatchdog boxes;
+    window.runControl(QStringLiteral("sq"));
+    const QString before = window.sheet().text();
+    boxes.message(QStringLiteral("Не удалось сохранить лист в /nonexistent/урок.pdf"));
+    EXPECT_FALSE(window.saveSheet(QStringLiteral("/nonexistent/урок.pdf")));
+    EXPECT_EQ(window.sheet().text(), before);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/nonexistent/урок.pdf")));
+}
+
+// Ctrl+P opens the standard print dialog; printed to a PDF file there, the
+// sheet comes out as from "Сохранить лист…".
+TEST_F(WindowTest, TheSheetIsPrintedThroughThePrintDialog) {
+    ModalWatchdog boxes;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("печать.pdf"));
+    window.runControl(QStringLiteral("sq"));
+    boxes.expect([&](QWidget* box) {
+        auto* dialog = qobject_cast<QPrintDialog*>(box);
+        ASSERT_NE(dialog, nullptr) << box->metaObject()->className();
+        // Never a real printer from a test: the dialog's own entry for a PDF file.
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_TRUE(printers && file);
+        const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+        ASSERT_GE(toFile, 0);
+        printers->setCurrentIndex(toFile);
+        file->setText(path);
+        dialog->accept();
+    });
+    window.activateWindow();
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().contains("/Subtype /Image"));
 }
 
 void offersARoot(Form1&, UiPort& ui) { ui.offer("x1", "2.0"); }

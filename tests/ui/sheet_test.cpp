@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <QByteArray>
 #include <QFile>
@@ -101,6 +102,30 @@ TEST(SheetOfAReplay, EachThingARunShowedIsOneReadableLine) {
         EXPECT_EQ(sheet.lines()[i].kind, expected[i].kind) << expected[i].text;
     }
     EXPECT_EQ(sheet.runCount(), 6);
+}
+
+// What the session above does not meet: the lines of the rarer events.
+TEST(SheetLines, RarerEventsReadAsTheirLines) {
+    struct Case {
+        SheetEvent event;
+        std::vector<const char*> lines;
+    };
+    const Case cases[] = {
+        {SheetEvent::asked("a =", std::string()), {"a = → (пусто)"}},
+        {SheetEvent::message("Ошибка\nвторая строка"), {"Ошибка", "вторая строка"}},
+        {SheetEvent::caption(""), {}},  // a label emptied
+        {SheetEvent::textSet(TextBox::Text8, "2.0"), {"Text8 = 2.0"}},
+        {SheetEvent::textSet(TextBox::Text13, "5"), {"z = 5"}},
+        {SheetEvent::offered({{"x", "2.0"}}), {"x = 2.0"}},
+        {SheetEvent::offered({{"x", "1.0", true}, {"y", "0.0"}}, Together::Solution), {"x = 1.0; y = 0.0"}},
+        {SheetEvent::offered({{"x1", "1.41"}, {"x2", "-1.41"}}, Together::Roots),
+         {"корни уравнения: 1.41; -1.41"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> got;
+        for (const SheetLine& l : sheetLines(c.event, QTime())) got.push_back(l.text.toStdString());
+        EXPECT_EQ(got, std::vector<std::string>(c.lines.begin(), c.lines.end())) << c.event.text;
+    }
 }
 
 void recordRuns(Sheet& sheet, int runs, int linesEach) {

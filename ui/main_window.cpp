@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "port/canvas.h"
@@ -144,11 +145,16 @@ void MainWindow::buildResultsPanel() {
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setWordWrap(true);
     results_->setResizeMode(QListView::Adjust);
-    results_->setLayoutMode(QListView::Batched);  // ten thousand lines stay quick
     results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     results_->setToolTip(QStringLiteral("Лист урока: что показала каждая команда"));
     heading->setBuddy(results_);
-    connect(sheet_, &QAbstractItemModel::rowsInserted, results_, [this] { results_->scrollToBottom(); });
+    // To the newest line once the view has laid out what came, not at every
+    // line, which would lay out the whole sheet each time.
+    auto* follow = new QTimer(results_);
+    follow->setSingleShot(true);
+    follow->setInterval(0);
+    connect(follow, &QTimer::timeout, results_, &QListView::scrollToBottom);
+    connect(sheet_, &QAbstractItemModel::rowsInserted, follow, qOverload<>(&QTimer::start));
 
     auto* layout = new QVBoxLayout(panel_);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -1,6 +1,6 @@
 #pragma once
 // The only way a command reaches the user: message and input boxes, the
-// labels and text boxes of the window, the results list and the canvas.
+// labels and text boxes of the window, the results panel and the canvas.
 // Every operation is called from inside a running command and returns when
 // the user has closed the box, if it opens one.
 
@@ -54,7 +54,7 @@ public:
     virtual std::string getText(TextBox box) = 0;
     virtual void setText(TextBox box, const std::string& text) = 0;
     // A result that has no field of its own in the window, such as a root
-    // named "x1"; it goes to the results list with the command's caption.
+    // named "x1"; it goes to the results panel, under the run's header.
     virtual void offer(const std::string& name, const std::string& text) = 0;
     // Values that belong together, offered at once; each one not shown
     // elsewhere goes on as offer would take it, unless the front end shows

@@ -1,75 +1,103 @@
 // Algebra Workbench: the window by default, or a replayed session.
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 
+#include "app/command_line.h"
 #include "commands/registry.h"
 #include "ui/main_window.h"
 #include "ui/replay.h"
 
 namespace {
 
-const char* const kUsage =
-    "Usage:\n"
-    "  algebra-workbench                                   open the window\n"
-    "  algebra-workbench --replay SCRIPT [--canvas OUT.png] [--sheet OUT.pdf]\n"
-    "                                                      run a session without a display\n"
-    "  algebra-workbench --help | --version\n"
-    "\n"
-    "SCRIPT is a file or - for standard input; the transcript goes to standard output.\n"
-    "--sheet writes the session's lesson sheet, with the picture, as a PDF.\n";
+// The name of the executable, of its desktop entry and of its icon alike, so
+// that a desktop ties the window to its launcher.
+const char* const kName = "algebra-workbench";
 
-int replay(int argc, char** argv, const std::string& scriptPath, const std::optional<std::string>& canvas,
+std::string local(const QString& s) { return QFile::encodeName(s).toStdString(); }
+
+int replay(const std::string& scriptPath, const std::optional<std::string>& canvas,
            const std::optional<std::string>& sheet) {
-    // No display is needed: the canvas is drawn off screen.
+    // No display is needed: the canvas is drawn off screen, and the toolkit's
+    // options, which only the window takes, are not passed on.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "algebra-workbench";
+    static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     if (scriptPath == "-")
         return aw::runReplay(std::cin, std::cout, std::cerr, aw::commandTable(), canvas, sheet);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(scriptPath, ignored)) {
+        std::cerr << "cannot read the script " << aw::quoted(scriptPath) << ": it is a directory\n";
+        return aw::kExitBadInput;
+    }
     std::ifstream script(scriptPath, std::ios::binary);
     if (!script) {
-        std::cerr << "cannot read the script " << scriptPath << '\n';
-        return 2;
+        std::cerr << "cannot read the script " << aw::quoted(scriptPath) << ": " << std::strerror(errno)
+                  << '\n';
+        return aw::kExitBadInput;
     }
     return aw::runReplay(script, std::cout, std::cerr, aw::commandTable(), canvas, sheet);
+}
+
+// The icon drawn for the program, at the sizes built in.
+QIcon programIcon() {
+    QIcon icon;
+    QDirIterator pictures(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (pictures.hasNext()) icon.addFile(pictures.next());
+    return icon;
+}
+
+int openWindow(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kName));
+    QGuiApplication::setWindowIcon(programIcon());
+    aw::MainWindow window(aw::commandTable());
+    window.show();
+    return app.exec();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::optional<std::string> script, canvas, sheet;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (arg == "--version") {
-            std::cout << "algebra-workbench " << AW_VERSION << '\n';
-            return 0;
-        }
-        if ((arg == "--replay" || arg == "--canvas" || arg == "--sheet") && i + 1 < argc) {
-            (arg == "--replay" ? script : arg == "--canvas" ? canvas : sheet) = argv[++i];
-            continue;
-        }
-        if (!script && !canvas && !sheet) break;  // the toolkit's own options, for the window
-        std::cerr << "unknown argument: " << arg << '\n' << kUsage;
-        return 2;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QFile::decodeName(argv[i]);
+    const aw::ParsedCommandLine parsed = aw::parseCommandLine(arguments);
+    if (!parsed.options) {
+        std::cerr << kName << ": " << parsed.error.toStdString() << "\n\n"
+                  << aw::usageText().toStdString() << "Подробнее: " << kName << " --help\n";
+        return aw::kExitBadInput;
     }
-    if ((canvas || sheet) && !script) {
-        std::cerr << (canvas ? "--canvas" : "--sheet") << " goes with --replay\n" << kUsage;
-        return 2;
+    const aw::CommandLine& line = *parsed.options;
+    if (line.help) {
+        std::cout << aw::helpText().toStdString();
+        return aw::kExitSucceeded;
     }
-    if (script) return replay(argc, argv, *script, canvas, sheet);
-
-    QApplication app(argc, argv);
-    aw::MainWindow window(aw::commandTable());
-    window.show();
-    return app.exec();
+    if (line.version) {
+        std::cout << aw::versionText().toStdString();
+        return aw::kExitSucceeded;
+    }
+    // Also the X11 window class, which the desktop entry's StartupWMClass names.
+    QCoreApplication::setApplicationName(QString::fromUtf8(kName));
+    QCoreApplication::setApplicationVersion(QStringLiteral(AW_VERSION));
+    if (line.replay) {
+        std::optional<std::string> canvas, sheet;
+        if (line.canvas) canvas = local(*line.canvas);
+        if (line.sheet) sheet = local(*line.sheet);
+        return replay(local(*line.replay), canvas, sheet);
+    }
+    return openWindow(argc, argv);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The one error of the value rules: arithmetic that cannot go on. A command
+// The one error of the value cell's operations (core/value.h) and of reading
+// numbers: arithmetic that cannot go on. A command
 // that meets it stops there; the dispatch reports the reason to the user.
 
 #include <stdexcept>

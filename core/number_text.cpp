@@ -21,14 +21,15 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A decimal number at the start of s: [sign] digits with at most one point
-// [E or D, sign, digits]. Gives how many characters it takes (0 when no number
-// starts there) and the number.
+// [E or D, sign, digits]; with `comma`, a comma between two digits is the
+// point too. Gives how many characters it takes (0 when no number starts
+// there) and the number.
 struct Decimal {
     std::size_t length = 0;
     double value = 0;
 };
 
-Decimal scanDecimal(std::string_view s) {
+Decimal scanDecimal(std::string_view s, bool comma) {
     std::size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
@@ -51,9 +52,10 @@ Decimal scanDecimal(std::string_view s) {
                 ++fractionDigits;
             }
             mantissa += c;
-        } else if (c == '.' && !seenPoint) {
+        } else if (!seenPoint &&
+                   (c == '.' || (comma && c == ',' && seenDigit && i + 1 < s.size() && isDigit(s[i + 1])))) {
             seenPoint = true;
-            mantissa += c;
+            mantissa += '.';
         } else {
             break;
         }
@@ -176,14 +178,14 @@ double readNumber(std::string_view text) {
             return value;
         }
     }
-    return scanDecimal(s).value;
+    return scanDecimal(s, true).value;
 }
 
 std::optional<double> textToNumber(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    const Decimal d = scanDecimal(text);
+    const Decimal d = scanDecimal(text, false);
     if (d.length == 0 || d.length != text.size()) return std::nullopt;
     return d.value;
 }
@@ -212,6 +214,9 @@ std::string formatNumber(const Value& v, Decimals pattern) {
     } else {
         n = v.numeric();
     }
+    // The decimal rounded is the one numberText writes, so that 1.005 gives
+    // 1.01 although the double below it is 1.00499999999999989...
+    const int precision = v.kind() == Kind::Single ? 7 : 15;
 
     if (std::fabs(n) >= 1e15) {  // no fraction left to round: the 15 digits, then zeros
         const Significant s = significant(n, 15);
@@ -220,12 +225,21 @@ std::string formatNumber(const Value& v, Decimals pattern) {
         return (s.negative ? "-" : "") + whole + (decimals == 2 ? ".0" : ".");
     }
 
-    const double scale = decimals == 2 ? 100 : 10;
-    const auto q = static_cast<std::int64_t>(std::round(n * scale));  // halves away from 0
-    const std::int64_t units = q < 0 ? -q : q;
-    const auto whole = units / static_cast<std::int64_t>(scale);
-    const auto fraction = units % static_cast<std::int64_t>(scale);
-    std::string out = (q < 0 ? "-" : "") + std::to_string(whole) + ".";
+    // units = |n| in steps of the last decimal kept, from the digits shown,
+    // halves away from 0.
+    std::int64_t units = 0;
+    bool negative = false;
+    if (n != 0) {
+        const Significant s = significant(n, precision);
+        negative = s.negative;
+        const long long kept = static_cast<long long>(s.exponent) + decimals + 1;  // digits before the cut
+        const long long count = static_cast<long long>(s.digits.size());
+        for (long long i = 0; i < kept; ++i) units = units * 10 + (i < count ? s.digits[i] - '0' : 0);
+        if (kept >= 0 && kept < count && s.digits[kept] >= '5') ++units;
+    }
+    const std::int64_t scale = decimals == 2 ? 100 : 10;
+    const std::int64_t whole = units / scale, fraction = units % scale;
+    std::string out = (negative && units != 0 ? "-" : "") + std::to_string(whole) + ".";
     if (decimals == 2) {
         out += static_cast<char>('0' + fraction / 10);
         if (fraction % 10 != 0) out += static_cast<char>('0' + fraction % 10);

@@ -1,7 +1,7 @@
 #pragma once
-// Numbers read from texts and written as texts. The decimal separator is
-// always the point, whatever the locale, so every number shown reads back as
-// itself.
+// Numbers read from texts and written as texts. Numbers are written with the
+// point, whatever the locale, so every number shown reads back as itself; the
+// decimal comma that pupils type is read too.
 
 #include <optional>
 #include <string>
@@ -13,17 +13,23 @@ class Value;
 
 // The leading number of a text: blanks, tabs and line feeds anywhere are
 // ignored; "&H" and "&O" start hexadecimal and octal integers; otherwise a
-// sign, digits with at most one point and an exponent (E or D). No number
-// gives 0. A number beyond the double-precision range is a failure.
+// sign, digits with at most one point and an exponent (E or D). A comma
+// between two digits is the point as well ("1,5" is 1.5, "1,5,7" is 1.5). No
+// number gives 0. A number beyond the double-precision range is a failure.
 double readNumber(std::string_view text);
 
-// The arithmetic conversion of a text: the whole text, blanks around it
-// allowed, must be one number. Nothing when it is not.
+// A text as one number, the way arithmetic and comparisons read a text cell:
+// blanks and tabs around it allowed, the whole rest must be one decimal number
+// (sign, digits with at most one point, an exponent) written with the point;
+// no "&H" or "&O" forms and no blanks inside. Nothing when it is not. Stricter than readNumber, which
+// reads the leading number of an answer and gives 0 when there is none: a text
+// computed with must be wholly a number, or the computation fails.
 std::optional<double> textToNumber(std::string_view text);
 
-// The general conversion: 15 significant digits for doubles, 7 for singles,
-// exponent form for very large and very small magnitudes; an empty cell gives
-// the empty text and a text is given unchanged.
+// A cell as the program shows it when no pattern is given (labels, text boxes,
+// printed lines, joined texts): 15 significant digits for doubles, 7 for
+// singles, exponent form for very large and very small magnitudes; an empty
+// cell gives the empty text and a text is given unchanged.
 std::string numberText(const Value& v);
 
 // The two patterns in which roots, ranges and ordinates are shown.
@@ -32,8 +38,10 @@ enum class Decimals {
     AtMostOne,  // "#0.#": at most one decimal; a whole number keeps the point
 };
 
-// Formatting by a pattern. An empty cell counts as 0; a text that is a number
-// is formatted as that number, any other text is given unchanged.
+// Formatting by a pattern. The decimal rounded, halves away from 0, is the one
+// numberText writes (15 significant digits of a double, 7 of a single), not
+// the binary value below it. An empty cell counts as 0; a text that is a
+// number is formatted as that number, any other text is given unchanged.
 std::string formatNumber(const Value& v, Decimals pattern);
 
 }  // namespace aw

@@ -124,8 +124,8 @@ Value ofRank(Rank rank, double r) {
             return finiteDouble(r);
         case Rank::Single: {
             const float f = static_cast<float>(r);
-            if (std::isfinite(f)) return Value(f);
-            return finiteDouble(r);
+            if (std::isfinite(f) && (f != 0 || r == 0)) return Value(f);
+            return finiteDouble(r);  // beyond the single range, above or below
         }
         case Rank::Double: return finiteDouble(r);
     }
@@ -156,8 +156,19 @@ Value operator-(const Value& a, const Value& b) {
     return arithmetic(a, b, [](double x, double y) { return x - y; });
 }
 
+namespace {
+
+// A product or quotient of nonzero numbers that comes out as 0 has left the
+// range below, as one that comes out infinite has left it above.
+double checkedUnderflow(double x, double y, double r) {
+    if (r == 0 && x != 0 && y != 0) throw ArithmeticFailure(reason::kOutOfRange);
+    return r;
+}
+
+}  // namespace
+
 Value operator*(const Value& a, const Value& b) {
-    return arithmetic(a, b, [](double x, double y) { return x * y; });
+    return arithmetic(a, b, [](double x, double y) { return checkedUnderflow(x, y, x * y); });
 }
 
 Value operator/(const Value& a, const Value& b) {
@@ -165,7 +176,8 @@ Value operator/(const Value& a, const Value& b) {
     if (y.value == 0) throw ArithmeticFailure(reason::kDivisionByZero);
     const bool narrow = (x.rank == Rank::Integer || x.rank == Rank::Single) &&
                         (y.rank == Rank::Integer || y.rank == Rank::Single);
-    return ofRank(narrow ? Rank::Single : Rank::Double, x.value / y.value);
+    return ofRank(narrow ? Rank::Single : Rank::Double,
+                  checkedUnderflow(x.value, y.value, x.value / y.value));
 }
 
 Value operator-(const Value& a) {
@@ -182,7 +194,9 @@ Value power(const Value& base, const Value& exponent) {
     const double x = operand(base).value, y = operand(exponent).value;
     if (x < 0 && y != std::floor(y)) throw ArithmeticFailure(reason::kNegativePower);
     if (x == 0 && y < 0) throw ArithmeticFailure(reason::kDivisionByZero);
-    return finiteDouble(std::pow(x, y));
+    const double r = std::pow(x, y);
+    if (r == 0 && x != 0) throw ArithmeticFailure(reason::kOutOfRange);  // below the range
+    return finiteDouble(r);
 }
 
 Value squareRoot(const Value& v) {

@@ -3,8 +3,12 @@
 //
 // A cell is empty, an integral number (16-bit, widened to 32-bit when a result
 // needs it), a single- or double-precision number, a text or a truth value.
-// Comparing a cell with a C++ number or text literal follows the rule for
-// constants of a command; comparing two cells follows the rule between cells.
+// A cell compared with a number written in a command is read as a number
+// first (a text that is no number is a failure); compared with a text written
+// in a command, it is compared as numberText writes it. Two cells compare as
+// numbers when neither is a text; texts compare by code point, and
+// every number is less than every text (an empty cell is 0 beside a number and
+// the empty text beside a text).
 
 #include <cmath>
 #include <cstddef>
@@ -51,8 +55,8 @@ private:
 
 // --- conversions -----------------------------------------------------------
 
-// A cell as a number: empty is 0, a truth value -1 or 0, a text is converted
-// by the arithmetic conversion (a failure when it is not wholly a number).
+// A cell as a number: empty is 0, a truth value -1 or 0, a text is read by
+// textToNumber (a failure when the whole text is not one number).
 double toDouble(const Value& v);
 // As toDouble, rounded to single precision; beyond that range is a failure.
 float toSingle(const Value& v);

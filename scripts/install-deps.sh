@@ -2,7 +2,10 @@
 # Installs what a fresh Debian 12 machine lacks to build and test the program.
 set -eu
 
-PACKAGES="build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core"
+# clang-format checks the sources' format; desktop-file-utils and appstream
+# validate the launcher and the metainfo; dpkg-dev derives the Debian package's
+# dependencies.
+PACKAGES="build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev clang-format"
 
 missing=""
 for p in $PACKAGES; do

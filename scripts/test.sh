@@ -1,19 +1,29 @@
 #!/bin/sh
-# Builds the program and runs every test: once in a release build, and once in
-# a debug build under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Checks the sources' format, builds the program and runs every test: once in
+# a release build, and once in a debug build under AddressSanitizer and
+# UndefinedBehaviorSanitizer; then checks the launcher, the metadata and the
+# Debian package. Warnings are errors.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-jobs="$(nproc)"
+jobs="${AW_JOBS:-$(nproc)}"  # AW_JOBS: fewer on a shared machine
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DAW_BUILD_TESTS=ON -DAW_BUILD_BENCH=ON
+# The tracked sources are kept as .clang-format has them.
+if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; then
+    echo "clang-format would change the files above: run clang-format -i on them" >&2
+    exit 1
+fi
+
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DAW_BUILD_TESTS=ON -DAW_BUILD_BENCH=ON -DAW_WERROR=ON
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DAW_SANITIZE=ON -DAW_BUILD_TESTS=ON -DAW_BUILD_BENCH=OFF
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DAW_SANITIZE=ON -DAW_BUILD_TESTS=ON -DAW_BUILD_BENCH=OFF -DAW_WERROR=ON
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 LSAN_OPTIONS="suppressions=$(pwd)/tests/support/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+./scripts/check-package.sh build/release

@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 sessions=tests/replay/sessions
 build="${AW_BUILD_DIR:-build/release}"
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target algebra-workbench -j 6 >/dev/null
+cmake --build "$build" --target algebra-workbench -j 3 >/dev/null
 exe="$build/app/algebra-workbench"
 export QT_QPA_PLATFORM=offscreen
 

@@ -6,7 +6,9 @@
 #include <ostream>
 #include <sstream>
 
+#include <QFile>
 #include <QImage>
+#include <QSaveFile>
 #include <QString>
 
 #include "core/number_text.h"
@@ -23,14 +25,23 @@ std::string single(float v) { return numberText(Value(v)); }
 }  // namespace
 
 std::string quoted(const std::string& text) {
+    static const char kHex[] = "0123456789abcdef";
     std::string out = "\"";
     for (char c : text) {
-        if (c == '\\' || c == '"')
-            out += {'\\', c};
-        else if (c == '\n')
-            out += "\\n";
-        else
-            out += c;
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '\\':
+            case '"': out += {'\\', c}; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\0': out += "\\0"; break;
+            default:
+                if (byte < 0x20 || byte == 0x7f)
+                    out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+                else
+                    out += c;
+        }
     }
     return out + "\"";
 }
@@ -188,10 +199,10 @@ void ReplayPort::dump(const Form1& f, const DumpSelection& what) {
     if (what.shows("fields", "xVertex")) out_ << "field xVertex single " << quoted(single(f.xVertex)) << '\n';
     for (int i = 0; i < kLabelCount; ++i)
         if (what.shows("labels", name(allLabels(i))))
-            out_ << "label " << name(allLabels(i)) << ' ' << quoted(labels_[i]) << '\n';
+            out_ << "label " << name(allLabels(i)) << ' ' << aw::quoted(labels_[i]) << '\n';
     for (int i = 0; i < kTextBoxCount; ++i)
         if (what.shows("textboxes", name(allTextBoxes(i))))
-            out_ << "textbox " << name(allTextBoxes(i)) << ' ' << quoted(boxes_[i]) << '\n';
+            out_ << "textbox " << name(allTextBoxes(i)) << ' ' << aw::quoted(boxes_[i]) << '\n';
     if (!what.shows("canvas", "")) return;
     const Scale s = canvas().scale();
     const PointF at = canvas().currentPoint();
@@ -215,18 +226,25 @@ Statement split(const std::string& line) {
     return {line.substr(0, blank), line.substr(blank + 1), true};
 }
 
-void saveCanvas(const ReplayPort& port, const std::optional<std::string>& path, std::ostream& err) {
-    if (path && !port.canvas().image().save(QString::fromStdString(*path), "PNG"))
-        err << "could not save the canvas to " << *path << '\n';
+// Writes the canvas as PNG, whole or not at all; false, with the reason on err,
+// when the file cannot be written.
+bool saveCanvas(const ReplayPort& port, const std::string& path, std::ostream& err) {
+    QSaveFile file(QFile::decodeName(path.c_str()));
+    if (file.open(QIODevice::WriteOnly) && port.canvas().image().save(&file, "PNG") && file.commit())
+        return true;
+    err << "could not save the canvas to " << quoted(path) << ": " << file.errorString().toStdString()
+        << '\n';
+    return false;
 }
 
-void saveSheet(const ReplayPort& port, const Sheet& sheet, const std::optional<std::string>& path,
-               std::ostream& err) {
-    if (!path) return;
+// Writes the sheet as PDF, whole or not at all; false, with the reason on err,
+// when the file cannot be written.
+bool saveSheet(const ReplayPort& port, const Sheet& sheet, const std::string& path, std::ostream& err) {
     const SheetCover cover{QString::fromUtf8(kFormCaption), QDate::currentDate(), port.canvas().image()};
     QString why;
-    if (!writeSheetPdf(QString::fromStdString(*path), sheet, cover, &why))
-        err << "could not write the sheet to " << *path << ": " << why.toStdString() << '\n';
+    if (writeSheetPdf(QFile::decodeName(path.c_str()), sheet, cover, &why)) return true;
+    err << "could not write the sheet to " << quoted(path) << ": " << why.toStdString() << '\n';
+    return false;
 }
 
 // A session recorded on the sheet given, if any.
@@ -236,9 +254,11 @@ int replay(std::istream& script, std::ostream& transcript, std::ostream& err, co
     Form1 form;
     ReplayPort port(transcript);
     port.setSheet(sheet);
+    // Both are tried whatever became of the other; true when both were written.
     const auto saveOutputs = [&] {
-        saveCanvas(port, canvasPng, err);
-        if (sheet) saveSheet(port, *sheet, sheetPdf, err);
+        const bool canvasSaved = !canvasPng || saveCanvas(port, *canvasPng, err);
+        const bool sheetSaved = !sheet || !sheetPdf || saveSheet(port, *sheet, *sheetPdf, err);
+        return canvasSaved && sheetSaved;
     };
     std::string line;
     int number = 0;
@@ -247,7 +267,7 @@ int replay(std::istream& script, std::ostream& transcript, std::ostream& err, co
         transcript.flush();
         err << "script line " << number << ": " << why << '\n';
         saveOutputs();
-        return 2;
+        return kExitBadInput;
     };
     while (std::getline(script, line)) {
         ++number;
@@ -261,11 +281,11 @@ int replay(std::istream& script, std::ostream& transcript, std::ostream& err, co
         } else if (st.word == "type") {
             const Statement box = split(st.rest);
             const auto which = textBoxNamed(box.word);
-            if (!which) return fail("unknown text box: " + box.word);
+            if (!which) return fail("unknown text box: " + aw::quoted(box.word));
             port.type(*which, box.rest);
         } else if (st.word == "run") {
             const CommandEntry* command = findCommand(table, st.rest);
-            if (!command) return fail("unknown control: " + st.rest);
+            if (!command) return fail("unknown control: " + aw::quoted(st.rest));
             if (leftOver) return fail("answers left over from the last run when run " + st.rest + " starts");
             try {
                 runCommand(*command, form, port);
@@ -276,16 +296,20 @@ int replay(std::istream& script, std::ostream& transcript, std::ostream& err, co
         } else if (st.word == "dump") {
             std::string unknown;
             const auto what = DumpSelection::parse(st.rest, unknown);
-            if (!what) return fail("unknown part of a dump: " + unknown);
+            if (!what) return fail("unknown part of a dump: " + aw::quoted(unknown));
             port.dump(form, *what);
         } else {
-            return fail("unknown statement: " + line);
+            return fail("unknown statement: " + aw::quoted(line));
         }
     }
+    if (script.bad()) return fail("the script cannot be read past this line");
     if (port.answersQueued()) return fail("answers still queued at the end of the script");
     transcript.flush();
-    saveOutputs();
-    return 0;
+    if (!transcript) {
+        err << "could not write the transcript\n";
+        return kExitOutputFailed;
+    }
+    return saveOutputs() ? kExitSucceeded : kExitOutputFailed;
 }
 
 }  // namespace

@@ -94,10 +94,17 @@ private:
     std::string boxes_[kTextBoxCount];
 };
 
-// Runs a script; gives the exit status (0, or 2 when the script is wrong, with
-// the reason and the script's line on err). The canvas is saved as PNG to
-// canvasPng and the session's sheet as PDF to sheetPdf when they are given,
-// also after a wrong line.
+// The exit statuses of a replay, which the program's command line shares.
+enum ExitStatus : int {
+    kExitSucceeded = 0,
+    kExitBadInput = 2,      // a wrong command line, or a script that is wrong or cannot be read
+    kExitOutputFailed = 3,  // the canvas's PNG, the sheet's PDF or the transcript could not be written
+};
+
+// Runs a script; gives the exit status, with the reason (and the script's line)
+// on err when it is not kExitSucceeded. The canvas is saved as PNG to canvasPng
+// and the session's sheet as PDF to sheetPdf when they are given, also after a
+// wrong line; a wrong script's status wins over a failed save.
 int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err, const CommandTable& table,
               const std::optional<std::string>& canvasPng = std::nullopt,
               const std::optional<std::string>& sheetPdf = std::nullopt);
@@ -106,7 +113,11 @@ int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err,
               Sheet& sheet, const std::optional<std::string>& canvasPng = std::nullopt,
               const std::optional<std::string>& sheetPdf = std::nullopt);
 
-// A text in double quotes with backslash, quote and line feed escaped.
+// A text in double quotes, so that one event stays one line: backslash and
+// quote are escaped, and so are the control characters (\n, \r, \t, \0, and
+// \xNN for the others and DEL). Other bytes, UTF-8 included, stay as they are.
+// Call it as aw::quoted: for a std::string that is not const, a bare quoted()
+// finds std::quoted, which escapes only the quote and the backslash.
 std::string quoted(const std::string& text);
 
 }  // namespace aw

@@ -8,6 +8,7 @@ namespace aw {
 
 namespace {
 
+// Texts kept letter for letter as users know them: "абциссы", and below "c*x+c" and "будет представлены".
 constexpr const char* kAbscissaPrompt =
     "задайте значение абциссы точки для которой будет вычислена производная";
 constexpr const char* kSlopeAtAbscissa = "производная данной функции при заданной абциссе =";

@@ -4,7 +4,14 @@
 
 namespace aw {
 
-// y = k·x + u: evenness and oddness at one point, monotony between two.
+LinearProperties linearProperties(const Value& k, const Value& u) {
+    // k·(−x) + u = k·x + u just when k = 0, and −(k·(−x) + u) = k·x + u just
+    // when u = 0; values worked out at a point round, and a tiny k vanishes
+    // beside u there.
+    return {k == 0, u == 0, k > 0, k < 0};
+}
+
+// y = k·x + u: evenness, oddness and monotony, decided from k and u.
 void analyseFunctionProperties(Form1& f, UiPort& ui) {
     const Value n = readNumber(ui.askText("введите функцию"));
     Value k, u;  // read as 0 when they are not asked
@@ -13,23 +20,24 @@ void analyseFunctionProperties(Form1& f, UiPort& ui) {
         u = readNumber(ui.askText("введите u"));
         f.x = f.xLeft - 1;
         f.xVertex = toSingle(k * f.x + u);
-        // Compared in double precision, away from 0: at a point p ≠ 0 the
-        // values k·p + u and k·(−p) + u of a linear function settle both
-        // properties, whereas at 0 every function with u = 0 looks even.
-        const Value p = f.x == 0 ? Value(1) : f.x;
-        const Value y = k * p + u;
-        const Value v = k * (-p) + u;
-        if (v == y) ui.printLine("функция четная");
-        if (-v == y) ui.printLine("функция нечетная");
+        // The value at −x is still worked out, as the steps go, and fails
+        // where it leaves the range; k and u decide.
+        static_cast<void>(k * (-f.x) + u);
+        const LinearProperties parity = linearProperties(k, u);
+        if (parity.even) ui.printLine("функция четная");
+        if (parity.odd) ui.printLine("функция нечетная");
     } else {
+        // Kept as users know it: "фукция".
         ui.showMessage("фукция не обладает свойствами четности или нечетности");
     }
     f.x = f.xRight;
-    const Value f1 = k * f.x + u;
+    // f1 and f0 are worked out as the steps go; the slope as typed decides.
+    [[maybe_unused]] const Value f1 = k * f.x + u;
     f.x1 = f.xRight - 1;
-    const Value f0 = k * f.x1 + u;
-    if (f0 < f1) ui.printLine("функция возрастающая");
-    if (f0 > f1) ui.printLine("функция убывающая");
+    [[maybe_unused]] const Value f0 = k * f.x1 + u;
+    const LinearProperties monotony = linearProperties(k, u);
+    if (monotony.increasing) ui.printLine("функция возрастающая");
+    if (monotony.decreasing) ui.printLine("функция убывающая");
     ui.showMessage("наибольшего или наименьшего значения функция не имеет");
 }
 

@@ -8,4 +8,11 @@ namespace aw {
 
 void analyseFunctionProperties(Form1& form, UiPort& ui);
 
+// The properties of y = k·x + u, from k and u as typed: what exact arithmetic
+// gives at any point x ≠ 0.
+struct LinearProperties {
+    bool even, odd, increasing, decreasing;
+};
+LinearProperties linearProperties(const Value& k, const Value& u);
+
 }  // namespace aw

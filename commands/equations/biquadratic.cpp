@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/equations/back_substitution.h"
 #include "commands/equations/reduced.h"
 #include "commands/shell/coefficients.h"
 
@@ -62,23 +63,13 @@ void solveBiquadraticEquation(Form1& f, UiPort& ui) {
 
 // a·x⁶ + b·x³ + c = 0 through t = x³: each root t gives the real cube root.
 void solveSexticEquation(Form1& f, UiPort& ui) {
-    enterCoefficients(f, ui);
-    if (!solveQuadratic(f, ui)) return;
-    if (f.d < 0) {
-        ui.setCaption(Label::Label15, "нет дйствительных корней");
-        return;
-    }
-    if (f.d == 0) {
-        ui.setCaption(Label::Label15, "один корень двойной кратности");
-        f.x = realCubeRoot(f.x);
-        ui.setCaption(Label::Label19, "x =" + rootText(f.x));
-        return;
-    }
-    ui.setCaption(Label::Label15, "два корня");
-    f.x1 = realCubeRoot(f.x1);
-    f.x2 = realCubeRoot(f.x2);
-    ui.setCaption(Label::Label19, "x1 =" + rootText(f.x1));
-    ui.setCaption(Label::Label20, "x2 =" + rootText(f.x2));
+    BackSubstitution how;
+    how.back = realCubeRoot;
+    how.where = BackSubstitution::Where::Label15;
+    how.noRoot = "нет дйствительных корней";  // kept as users know it: "дйствительных"
+    how.oneRoot = "один корень двойной кратности";
+    how.twoRoots = "два корня";
+    solveThroughBackSubstitution(f, ui, how);
 }
 
 }  // namespace aw

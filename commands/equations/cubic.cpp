@@ -2,6 +2,7 @@
 
 #include "commands/equations/reduced.h"
 #include "commands/shell/coefficients.h"
+#include "core/nearly_zero.h"
 #include "core/number_text.h"
 
 namespace aw {
@@ -17,14 +18,20 @@ void solveCubicEquation(Form1& f, UiPort& ui) {
         return;
     }
     const Value t = readNumber(ui.askText("введите делитель числа e"));
-    if (cubicAt(f.a, f.b, f.c, e, t) != 0) {
+    // The divisor is a root when the cubic's value there is 0 within the
+    // rounding of its terms.
+    const Value cube = f.a * power(t, 3), square = f.b * (t * t), linear = f.c * t;
+    if (!nearlyZero(((cube + square) + linear) + e, {cube, square, linear, e})) {
+        // Kept as users know it: "явлается".
         ui.showMessage("Данный делитель не явлается корнем уравнения");
         return;
     }
     ui.showMessage("данный делитель является корнем уравнения");
     ui.setCaption(Label::Label21, "x3 =" + numberText(t));
-    const Value q1 = f.b + f.a * t;
-    const Value q0 = f.c + q1 * t;
+    const Value at = f.a * t;
+    const Value q1 = settled(f.b + at, {f.b, at});
+    const Value q1t = q1 * t;
+    const Value q0 = settled(f.c + q1t, {f.c, q1t});
     f.b = q1;
     f.c = q0;
     ui.setText(TextBox::Text5, numberText(f.a));

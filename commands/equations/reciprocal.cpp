@@ -1,6 +1,7 @@
 #include "commands/equations/reciprocal.h"
 
 #include "commands/equations/reduced.h"
+#include "commands/quadratic/quadratic_roots.h"
 #include "commands/shell/coefficients.h"
 
 namespace aw {
@@ -25,25 +26,28 @@ void substitute(Form1& f, UiPort& ui, Value z, const Substitution& s) {
     f.a = 1;
     f.b = -z;
     f.c = 1;
-    const Value disc = (f.b * f.b) - ((4 * f.a) * f.c);
-    ui.setCaption(s.discriminantLabel, s.discriminantName + numberText(disc));
-    if (disc < 0) {
+    using Verdict = QuadraticSolution::Kind;
+    const QuadraticSolution q = solveQuadraticCoefficients(f.a, f.b, f.c);
+    ui.setCaption(s.discriminantLabel, s.discriminantName + numberText(q.d));
+    if (q.kind == Verdict::NoRealRoots) {
         ui.showMessage(s.noRoot);
         return;
     }
-    if (disc == 0) {
+    if (q.kind == Verdict::DoubleRoot) {
         ui.showMessage(s.oneRoot);
-        f.x = -f.b / 2;
+        f.x = q.x;
         ui.setText(s.firstBox, rootText(f.x));
         return;
     }
     ui.showMessage(s.twoRoots);
-    f.x1 = (-f.b + squareRoot(disc)) / (2 * f.a);
-    f.x2 = (-f.b - squareRoot(disc)) / (2 * f.a);
+    if (q.rootsFailure) throw *q.rootsFailure;
+    f.x1 = q.x1;
+    f.x2 = q.x2;
     ui.setText(s.firstBox, rootText(f.x1));
     ui.setText(s.secondBox, rootText(f.x2));
 }
 
+// The first substitution speaks English, "subsitution" included, as users know it.
 const Substitution kOnlyZ = {Label::Label16,
                              "d1 =",
                              "no roots for the first subsitution",
@@ -67,6 +71,7 @@ void solveReciprocalQuartic(Form1& f, UiPort& ui) {
     ui.setCaption(Label::Label15, "дискриминант уравнения после замены =" + numberText(f.d));
     Value z2;  // read as 0 unless the equation in z has two roots
     if (f.d < 0) {
+        // English, as users know it.
         ui.showMessage("no solution");
     } else if (f.d == 0) {
         substitute(f, ui, f.x, kOnlyZ);

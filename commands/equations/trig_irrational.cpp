@@ -1,10 +1,11 @@
 #include "commands/equations/trig_irrational.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "commands/equations/back_substitution.h"
 #include "commands/equations/reduced.h"
 #include "commands/shell/coefficients.h"
+#include "core/nearly_zero.h"
 
 namespace aw {
 
@@ -20,43 +21,32 @@ bool fitsUnderRoot(const Value& a, const Value& b, const Value& c, const Value& 
     const Value square = a * (t * t);
     const Value linear = b * t;
     const Value target = m * m;
-    const double off = std::fabs(toDouble((square + linear + c) - target));
-    const double size = std::max(
-        {std::fabs(toDouble(square)), std::fabs(toDouble(linear)), std::fabs(toDouble(c)), toDouble(target)});
-    return off <= 1e-9 * size;
+    return settledSign(square + linear + c, target, {square, linear, c, target}) == 0;
 }
 
 }  // namespace
 
 // a·t² + b·t + c = 0 with t an angle in radians: the sine of each root.
 void solveTrigonometricEquation(Form1& f, UiPort& ui) {
-    enterCoefficients(f, ui);
-    if (!solveQuadratic(f, ui)) return;
-    if (f.d < 0) {
-        ui.showMessage("нет действительных корней");
-        return;
-    }
-    if (f.d == 0) {
-        ui.showMessage("данное уравнение имеет одно решение");
-        f.x = sine(f.x);
-        ui.setCaption(Label::Label19, "x =" + rootText(f.x));
-        return;
-    }
-    ui.showMessage("два действительных корня");
-    f.x1 = sine(f.x1);
-    f.x2 = sine(f.x2);
-    ui.setCaption(Label::Label19, "x1 =" + rootText(f.x1));
-    ui.setCaption(Label::Label20, "x2 =" + rootText(f.x2));
+    BackSubstitution how;
+    how.back = sine;
+    how.noRoot = "нет действительных корней";
+    how.oneRoot = "данное уравнение имеет одно решение";
+    how.twoRoots = "два действительных корня";
+    solveThroughBackSubstitution(f, ui, how);
 }
 
 // √(a·x² + b·x + c) = m, squared into a·x² + b·x + (c − m²) = 0; the roots of
 // the square are then checked against the equation as entered.
 void solveIrrationalEquation(Form1& f, UiPort& ui) {
     enterCoefficients(f, ui);
+    // Kept as users know it: "выражен".
     const Value m = readNumber(ui.askText("значение выражен под корнем =", "1"));
     const Value entered = f.c;
-    f.c = f.c - m * m;
-    if (!solveQuadratic(f, ui)) return;
+    const Value target = m * m;
+    f.c = settled(f.c - target, {f.c, target});
+    const QuadraticSolution roots = presentQuadratic(f, ui);
+    if (roots.kind == QuadraticSolution::Kind::NotQuadratic) return;
     if (f.d < 0) {
         ui.setCaption(Label::Label15, "дискриминант меньше нуля; нет действительных корней");
         return;
@@ -66,9 +56,11 @@ void solveIrrationalEquation(Form1& f, UiPort& ui) {
         ui.showMessage(fits(f.x) ? "Корень подходит" : "Корень не подходит");
         return;
     }
-    if (f.x1 * f.x2 > 0 && f.x1 + f.x2 > 0) {
-        const bool first = fits(f.x1);
-        const bool second = fits(f.x2);
+    // Both roots positive, taken as a check takes them: the formula may have
+    // lost the smaller one to cancellation.
+    if (roots.checked1 * roots.checked2 > 0 && roots.checked1 + roots.checked2 > 0) {
+        const bool first = fits(roots.checked1);
+        const bool second = fits(roots.checked2);
         ui.showMessage(first ? "первый корень подходит" : "первый корень не подходит");
         ui.showMessage(second ? "второй корень подходит" : "второй корень не подходит");
     }

@@ -14,6 +14,7 @@ struct Cubic {
     double operator()(double x) const { return ((k3 * std::pow(x, 3) + f.a * (x * x)) + f.b * x) + f.c; }
 };
 
+// Prompts kept as users know them: "коэффицент", "в кубу".
 double askK3(UiPort& ui) { return readNumber(ui.askText("введите коэффицент при x в кубе", "1")); }
 
 void askAndPlot(Form1& f, UiPort& ui, const Cubic& g) {

@@ -1,6 +1,7 @@
 #include "commands/graphs/hyperbola.h"
 
 #include "commands/plotting/frames.h"
+#include "commands/plotting/pens.h"
 #include "commands/quadratic/solver.h"
 #include "core/number_text.h"
 
@@ -35,7 +36,7 @@ void plotHyperbola(Form1& f, UiPort& ui) {
     solveQuadraticEquation(f, ui);
     if (f.d > 0) {
         frameFromRoots(f, ui);
-        ui.setPenWidth(5);
+        ui.setPenWidth(kLinePen);
         bothSides(f, ui, k, signedStep(f, 0.00005), false);
         return;
     }
@@ -43,9 +44,9 @@ void plotHyperbola(Form1& f, UiPort& ui) {
     around.vertex = VertexOptions::Vertex::Taken;
     around.axisEnd = VertexOptions::AxisEnd::MinusP;
     frameFromVertex(f, ui, around);
-    ui.setPenWidth(5);
+    ui.setPenWidth(kLinePen);
     const Value s = signedStep(f, 0.0005);
-    ui.setPenWidth(2);
+    ui.setPenWidth(kThinPen);
     bothSides(f, ui, k, s, true);
 }
 

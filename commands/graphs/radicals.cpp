@@ -1,6 +1,7 @@
 #include "commands/graphs/radicals.h"
 
 #include "commands/plotting/frames.h"
+#include "commands/plotting/pens.h"
 #include "commands/quadratic/solver.h"
 
 namespace aw {
@@ -12,6 +13,7 @@ double root(double x) { return std::sqrt(x); }
 // Each curve from x = 0 to the right end of the range, always upward, so x is
 // never negative.
 void askAndPlot(Form1& f, UiPort& ui) {
+    // English, as users know it.
     const double n = readNumber(ui.askText("do you want to construct the graph of the full trinomial"));
     const Quadratic q(f);
     if (n == 1)
@@ -28,12 +30,12 @@ void plotRadicalFunction(Form1& f, UiPort& ui) {
         frameFromRoots(f, ui);
     } else {
         VertexOptions around;
-        around.announcementColour = paletteColor(3);
+        around.announcementColour = paletteColor(Palette::Cyan);
         around.announcement = Announcement::Formatted;
         around.window = VertexOptions::Window::ThirdsBottomFromQ;
         frameFromVertex(f, ui, around);
     }
-    ui.setPenWidth(5);
+    ui.setPenWidth(kLinePen);
     askAndPlot(f, ui);
 }
 

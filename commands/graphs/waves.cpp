@@ -1,6 +1,7 @@
 #include "commands/graphs/waves.h"
 
 #include "commands/plotting/frames.h"
+#include "commands/plotting/pens.h"
 #include "commands/quadratic/solver.h"
 
 namespace aw {
@@ -15,7 +16,7 @@ void plotWave(Form1& f, UiPort& ui, const char* prompt, double (*wave)(double)) 
         frameFromRoots(f, ui);
     else
         frameFromVertex(f, ui, VertexOptions{});
-    ui.setPenWidth(5);
+    ui.setPenWidth(kLinePen);
     const Value s = signedStep(f, 0.00005);
     const double A = readNumber(ui.askText(prompt, "1"));
     const double B = readNumber(ui.askText("введите свободный член данной функции"));
@@ -24,6 +25,7 @@ void plotWave(Form1& f, UiPort& ui, const char* prompt, double (*wave)(double)) 
 
 }  // namespace
 
+// Prompts kept as users know them: "коэффицент".
 void plotSine(Form1& f, UiPort& ui) {
     plotWave(f, ui, "введите коэффицент для синуса угла", [](double x) { return std::sin(x); });
 }

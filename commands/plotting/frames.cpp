@@ -1,5 +1,6 @@
 #include "commands/plotting/frames.h"
 
+#include "commands/plotting/pens.h"
 #include "core/number_text.h"
 
 namespace aw {
@@ -40,7 +41,7 @@ void drawYAxis(UiPort& ui, const Value& top, const Value& bottom) {
 }
 
 void markRoots(const Form1& f, UiPort& ui) {
-    ui.setPenWidth(7);
+    ui.setPenWidth(kDotPen);
     ui.plotPoint(toDouble(f.x1), 0);
     ui.printLine(formatNumber(f.x1, Decimals::OneOrTwo));
     ui.plotPoint(toDouble(f.x2), 0);
@@ -60,7 +61,7 @@ void rangeFromVertex(Form1& f) {
 }
 
 void vertexDot(const Form1& f, UiPort& ui) {
-    ui.setPenWidth(7);
+    ui.setPenWidth(kDotPen);
     ui.plotPoint(f.xVertex, 0);
 }
 
@@ -68,7 +69,7 @@ Frame frameFromRoots(Form1& f, UiPort& ui) {
     rangeFromRoots(f, unitFromRoots(f));
     const Value p = quadraticAt(f, f.xRight);
     scaleInParts(f, ui, p, p, 3);
-    ui.setPenWidth(5);
+    ui.setPenWidth(kLinePen);
     drawRangeAxis(f, ui);
     drawYAxis(ui, p, p);
     markRoots(f, ui);
@@ -86,7 +87,7 @@ Frame frameFromVertex(Form1& f, UiPort& ui, const VertexOptions& options) {
         case O::Window::ThirdsBottomFromQ: scaleInParts(f, ui, p, q, 3); break;
         case O::Window::Plain: scaleOverRange(f, ui, p); break;
     }
-    ui.setPenWidth(5);
+    ui.setPenWidth(kLinePen);
     drawRangeAxis(f, ui);
     drawYAxis(ui, p, options.axisEnd == O::AxisEnd::MinusQ ? q : p);
     if (options.dot) vertexDot(f, ui);

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "commands/plotting/pens.h"
 #include "core/arithmetic_failure.h"
 #include "core/counted_loop.h"
 #include "core/form1.h"
@@ -49,7 +50,8 @@ void drawYAxis(UiPort& ui, const Value& top, const Value& bottom);
 // Dots of 7 pixels at both roots, each with its abscissa written beside it.
 void markRoots(const Form1& f, UiPort& ui);
 
-// How the vertex is announced: the number as printLine writes it, or "#0.0#".
+// How the vertex is announced: the number as printLine writes it, or with one
+// or two decimals (Decimals::OneOrTwo).
 enum class Announcement { Number, Formatted };
 // xVertex := −b/(2a) in single precision (0 when a = 0), and a dot with a text
 // at (xVertex, 0) in whatever window and pen the canvas has at this moment.
@@ -82,7 +84,7 @@ struct VertexOptions {
     enum class AxisEnd { MinusQ, MinusP };
 
     Vertex vertex = Vertex::Computed;  // computed from a and b and announced, or xVertex as it is
-    Colour announcementColour = 5;
+    Colour announcementColour = kVertexAnnouncementColour;
     Announcement announcement = Announcement::Number;
     Window window = Window::Thirds;
     AxisEnd axisEnd = AxisEnd::MinusQ;  // the lower end of the y axis
@@ -165,13 +167,14 @@ void plotRun(Form1& f, UiPort& ui, const Value& start, const Value& end, const V
 
 // The answer to "only the leading term?" of the polynomial graphs: 1 draws the
 // whole polynomial, 0 its leading term, from xLeft to xRight at pen width 5.
-// The answer is compared as a number after the arithmetic conversion of a text;
-// any other answer, a text that is not a number included, draws nothing more.
+// The answer counts when textToNumber reads it as one number (blanks around
+// it allowed); any other answer, a text with letters included, draws nothing
+// more.
 template <class Whole, class Term>
 void plotByAnswer(Form1& f, UiPort& ui, const std::string& answer, Whole&& whole, Term&& term) {
     const std::optional<double> n = textToNumber(answer);
     if (n != 1.0 && n != 0.0) return;
-    ui.setPenWidth(5);
+    ui.setPenWidth(kLinePen);
     const Value s = signedStep(f, 0.00005);
     if (n == 1.0)
         plotRun(f, ui, f.xLeft, f.xRight, s, std::forward<Whole>(whole));

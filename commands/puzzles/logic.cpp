@@ -40,6 +40,7 @@ void solveOlympiadPuzzle(Form1&, UiPort& ui) {
                         const Value fits =
                             logicAnd(logicAnd(logicAnd(logicAnd(dmitry, grigory), viktor), s2), s1);
                         if (!holds(fits)) continue;
+                        // Kept as users know them: "прсутствует", "приисутствует".
                         if (holds(alexey)) ui.printLine("алексей прсутствует");
                         if (holds(boris)) ui.printLine("борис присутствует");
                         if (holds(viktor)) ui.printLine("виктор присутствует");

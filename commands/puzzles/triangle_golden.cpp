@@ -1,9 +1,22 @@
 #include "commands/puzzles/triangle_golden.h"
 
 #include "core/counted_loop.h"
+#include "core/nearly_zero.h"
 #include "core/number_text.h"
 
 namespace aw {
+
+bool triangleExists(const Value& a, const Value& b, const Value& c) {
+    // Strict: a side equal to the sum of the other two gives no triangle, and
+    // 0.1 + 0.2 is equal to 0.3 however the sum rounds.
+    const auto longer = [](const Value& x, const Value& y, const Value& side) {
+        return Value(settledSign(x + y, side, {x, y, side}) > 0);
+    };
+    const Value p = longer(a, b, c);
+    const Value q = longer(b, c, a);
+    const Value r = longer(a, c, b);
+    return holds(logicAnd(r, logicAnd(q, p)));
+}
 
 void checkTriangleInequality(Form1& f, UiPort& ui) {
     f.a = readNumber(ui.askText("задайте значение первой стороны"));
@@ -12,11 +25,7 @@ void checkTriangleInequality(Form1& f, UiPort& ui) {
     ui.setText(TextBox::Text14, numberText(f.a));
     ui.setText(TextBox::Text15, numberText(f.b));
     ui.setText(TextBox::Text16, numberText(f.c));
-    // Strict: a side equal to the sum of the other two gives no triangle.
-    const Value p = (f.a + f.b) > f.c;
-    const Value q = (f.b + f.c) > f.a;
-    const Value r = (f.a + f.c) > f.b;
-    if (holds(logicAnd(r, logicAnd(q, p))))
+    if (triangleExists(f.a, f.b, f.c))
         ui.showMessage("Треугольник с заданными сторонами существует");
     else
         ui.showMessage("Треугольник с заданными сторонами не существует");

@@ -1,6 +1,7 @@
 #include "commands/quadratic/house.h"
 
 #include "commands/plotting/frames.h"
+#include "commands/plotting/pens.h"
 #include "commands/quadratic/solver.h"
 #include "commands/shell/coefficients.h"
 #include "core/number_text.h"
@@ -33,6 +34,9 @@ void drawFigure(Form1& f, UiPort& ui) {
 
 }  // namespace
 
+// The house uses the plotting frames' steps with constants of its own (a tenth
+// of the roots' distance, halves, y axes to squares): it is a figure drawn in
+// the window it has always had, not a plot, and its picture stays as users know it.
 void drawHouse(Form1& f, UiPort& ui) {
     ui.clearCanvas();
     readCoefficientBoxes(f, ui);  // the coefficients from the text boxes
@@ -44,18 +48,18 @@ void drawHouse(Form1& f, UiPort& ui) {
         scaleInParts(f, ui, yR, yR, 2);  // halves, where the parabola's frames take thirds
         // For a < 0 this window replaces the first at once: x grows from right to left.
         if (f.a < 0) scaleOverRange(f, ui, yR);
-        ui.setPenWidth(5);
+        ui.setPenWidth(kLinePen);
         drawRangeAxis(f, ui);
         // The y axis runs down to minus the square of |yR|, not to −|yR|.
         ui.drawLine(0, toDouble(absolute(yR)), 0, toDouble(-(yR * yR)));
         drawFigure(f, ui);
         return;
     }
-    announceVertex(f, ui, 5, Announcement::Number);
+    announceVertex(f, ui, kVertexAnnouncementColour, Announcement::Number);
     rangeFromVertex(f);
     const Value yR = quadraticAt(f, f.xRight), yL = quadraticAt(f, f.xLeft);
     scaleInParts(f, ui, yR, yR, 2);
-    ui.setPenWidth(5);
+    ui.setPenWidth(kLinePen);
     drawRangeAxis(f, ui);
     // The y axis from yR² down to −yL², where the graph frames take |p| and |q|.
     ui.drawLine(0, toDouble(yR * yR), 0, toDouble(-(yL * yL)));

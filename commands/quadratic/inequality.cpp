@@ -1,5 +1,6 @@
 #include "commands/quadratic/inequality.h"
 
+#include "commands/plotting/pens.h"
 #include "commands/quadratic/parabola.h"
 #include "core/number_text.h"
 
@@ -14,10 +15,10 @@ struct Marks {
     UiPort& ui;
 
     void segment(const Value& from, const Value& to) {
-        ui.drawLine(toDouble(from), 0, toDouble(to), 0, paletteColor(4));
+        ui.drawLine(toDouble(from), 0, toDouble(to), 0, paletteColor(Palette::Red));
     }
-    void mark(const Value& at) { ui.plotPoint(toDouble(at), 0, paletteColor(14)); }
-    void mark(float at) { ui.plotPoint(at, 0, paletteColor(14)); }
+    void mark(const Value& at) { ui.plotPoint(toDouble(at), 0, paletteColor(Palette::LightYellow)); }
+    void mark(float at) { ui.plotPoint(at, 0, paletteColor(Palette::LightYellow)); }
     void range() {
         ui.setText(TextBox::Text11, formatNumber(f.xLeft, Decimals::OneOrTwo));
         ui.setText(TextBox::Text12, formatNumber(f.xRight, Decimals::OneOrTwo));
@@ -33,12 +34,12 @@ struct Marks {
     void wholeRange() { segment(f.xLeft, f.xRight); }
     // True everywhere but at the double root: the two cases differ in the pen
     // they leave and in the spelling of their first message.
-    void allButRoot(bool penBackTo5, const char* notAtRoot) {
-        ui.setPenWidth(5);
+    void allButRoot(bool penBackToLines, const char* notAtRoot) {
+        ui.setPenWidth(kLinePen);
         wholeRange();
-        ui.setPenWidth(7);
+        ui.setPenWidth(kDotPen);
         mark(f.xVertex);
-        if (penBackTo5) ui.setPenWidth(5);
+        if (penBackToLines) ui.setPenWidth(kLinePen);
         ui.showMessage(notAtRoot);
         ui.showMessage("При остальных x неравенство верно");
     }
@@ -48,6 +49,7 @@ struct Marks {
 
 void solveQuadraticInequality(Form1& f, UiPort& ui) {
     plotParabola(f, ui);
+    // English, as users know it.
     const Value s = ui.askText("input the sign of the inequality");
     const bool up = f.a > 0, down = f.a < 0;
     const bool greater = s == ">", less = s == "<";
@@ -55,22 +57,22 @@ void solveQuadraticInequality(Form1& f, UiPort& ui) {
     if (f.d > 0) {
         if (up && greater) {
             m.range();
-            ui.setPenWidth(5);
+            ui.setPenWidth(kLinePen);
             m.outsideRoots();
-            ui.setPenWidth(7);
+            ui.setPenWidth(kDotPen);
             m.roots();
             m.range();
         } else if (down && less) {
             m.outsideRoots();
-            ui.setPenWidth(7);
+            ui.setPenWidth(kDotPen);
             m.roots();
-            ui.setPenWidth(5);
+            ui.setPenWidth(kLinePen);
         } else if ((up && less) || (down && greater)) {
-            ui.setPenWidth(5);
+            ui.setPenWidth(kLinePen);
             m.segment(f.x1, f.x2);
-            ui.setPenWidth(7);
+            ui.setPenWidth(kDotPen);
             m.roots();
-            ui.setPenWidth(5);
+            ui.setPenWidth(kLinePen);
         }
     } else if (f.d == 0) {
         if ((up && less) || (down && greater)) {
@@ -83,7 +85,7 @@ void solveQuadraticInequality(Form1& f, UiPort& ui) {
     } else if ((up && less) || (down && greater)) {
         ui.showMessage("нет решения");
     } else if ((down && less) || (up && greater)) {
-        ui.setPenWidth(5);
+        ui.setPenWidth(kLinePen);
         m.range();
         m.wholeRange();
         ui.showMessage("Неравенство верно при любом x");

@@ -1,6 +1,7 @@
 #include "commands/quadratic/parabola.h"
 
 #include "commands/plotting/frames.h"
+#include "commands/plotting/pens.h"
 #include "commands/quadratic/solver.h"
 #include "core/number_text.h"
 
@@ -12,12 +13,12 @@ void plotParabola(Form1& f, UiPort& ui) {
         rangeFromRoots(f, unitFromRoots(f));
         const Value yR = quadraticAt(f, f.xRight);
         scaleInParts(f, ui, yR, yR, 3);
-        ui.setPenWidth(5);
+        ui.setPenWidth(kLinePen);
         // Unlike the graph frames, the x axis spans the whole window, not only the range.
         ui.drawLine(toDouble(-absolute(f.xLeft)), 0, toDouble(absolute(f.xRight)), 0);
         drawYAxis(ui, yR, yR);
         markRoots(f, ui);
-        ui.setPenWidth(5);
+        ui.setPenWidth(kLinePen);
         plotRun(f, ui, f.xLeft, f.xRight, signedStep(f, 0.00005), Quadratic(f));
         return;
     }
@@ -27,7 +28,7 @@ void plotParabola(Form1& f, UiPort& ui) {
     if (f.d == 0) ui.plotPoint(toDouble(f.x), 0);
     f.xVertex = toSingle(f.x);
     ui.printLine(formatNumber(Value(f.xVertex), Decimals::OneOrTwo));
-    ui.setPenWidth(5);
+    ui.setPenWidth(kLinePen);
     // The range runs upward here, so the step is never negated.
     plotRun(f, ui, f.xLeft, f.xRight, 0.0005, Quadratic(f));
 }

@@ -4,30 +4,36 @@
 
 namespace aw {
 
-void solveQuadraticEquation(Form1& f, UiPort& ui) {
-    if (f.a == 0) {
+QuadraticSolution presentQuadratic(Form1& f, UiPort& ui) {
+    using Verdict = QuadraticSolution::Kind;
+    const QuadraticSolution s = solveQuadraticCoefficients(f.a, f.b, f.c);
+    if (s.kind == Verdict::NotQuadratic) {
+        // Kept as users know it: "коэффицентом".
         ui.setCaption(Label::Label15, "нуль не может быть первым коэффицентом уравнения");
-        return;
+        return s;
     }
-    f.d = (f.b * f.b) - ((4 * f.a) * f.c);
+    f.d = s.d;
     ui.setCaption(Label::Label16, "дискриминант =" + numberText(f.d));
-    if (f.d < 0) {
+    if (s.kind == Verdict::NoRealRoots) {
         ui.setCaption(Label::Label15, "нет действительных корней");
-        return;
+        return s;
     }
-    if (f.d == 0) {
+    if (s.kind == Verdict::DoubleRoot) {
         ui.setCaption(Label::Label15, "1 корень двойной кратности");
-        f.x = -f.b / (2 * f.a);
+        f.x = s.x;
         ui.setCaption(Label::Label19, "Корень уравнения =" + numberText(f.x));
-        return;
+        return s;
     }
     ui.showMessage("2 корня");
-    const Value t = 2 * f.a;
-    f.x1 = (-f.b + squareRoot(f.d)) / t;
-    f.x2 = (-f.b - squareRoot(f.d)) / t;
+    if (s.rootsFailure) throw *s.rootsFailure;
+    f.x1 = s.x1;
+    f.x2 = s.x2;
     ui.setCaption(Label::Label19, "x1 =" + formatNumber(f.x1, Decimals::OneOrTwo));
     ui.setCaption(Label::Label20, "x2 =" + formatNumber(f.x2, Decimals::OneOrTwo));
+    return s;
 }
+
+void solveQuadraticEquation(Form1& f, UiPort& ui) { presentQuadratic(f, ui); }
 
 void emptyQuadraticEntry(Form1&, UiPort&) {}
 
@@ -38,11 +44,13 @@ bool solveQuadratic(Form1& f, UiPort& ui) {
 
 Roots solveOrLinear(Form1& f, UiPort& ui) {
     Roots roots;
-    if (!solveQuadratic(f, ui)) {
+    const QuadraticSolution s = presentQuadratic(f, ui);
+    if (s.kind == QuadraticSolution::Kind::NotQuadratic) {
         if (f.b != 0) {
             f.x = -f.c / f.b;
             roots.count = Roots::Count::One;
             roots.first = f.x;
+            roots.firstChecked = f.x;
             roots.unshown = true;
         } else {
             roots.count = f.c == 0 ? Roots::Count::Every : Roots::Count::None;
@@ -53,11 +61,14 @@ Roots solveOrLinear(Form1& f, UiPort& ui) {
     if (f.d == 0) {
         roots.count = Roots::Count::One;
         roots.first = f.x;
+        roots.firstChecked = f.x;
         return roots;
     }
     roots.count = Roots::Count::Two;
     roots.first = f.x1;
     roots.second = f.x2;
+    roots.firstChecked = s.checked1;
+    roots.secondChecked = s.checked2;
     return roots;
 }
 

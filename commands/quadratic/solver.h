@@ -1,6 +1,7 @@
 #pragma once
 // The quadratic equation a·x² + b·x + c = 0, which nearly every command runs.
 
+#include "commands/quadratic/quadratic_roots.h"
 #include "core/form1.h"
 #include "port/ui_port.h"
 
@@ -10,6 +11,8 @@ namespace aw {
 // Label15; otherwise it sets d and, by its sign, x (d = 0) or x1 and x2 (d > 0),
 // and shows them. Fields a branch does not write keep their values.
 void solveQuadraticEquation(Form1& form, UiPort& ui);
+// sq, giving what it worked out (solveQuadraticCoefficients) as it shows it.
+QuadraticSolution presentQuadratic(Form1& form, UiPort& ui);
 // "квадратное уравнение1": does nothing.
 void emptyQuadraticEntry(Form1& form, UiPort& ui);
 
@@ -24,6 +27,9 @@ struct Roots {
     enum class Count { None, One, Two, Every };
     Count count = Count::None;
     Value first, second;  // the one root, or the two roots in sq's order
+    // The same roots for a check on them: exact to rounding even where the
+    // formula loses the smaller of two roots to cancellation.
+    Value firstChecked, secondChecked;
     // The one root is not the double root sq showed in Label19 (it came from
     // the linear equation, or a command dropped its partner), so it is offered too.
     bool unshown = false;

@@ -22,6 +22,8 @@ void printAll(UiPort& ui, std::initializer_list<const char*> lines) {
 void clearScreen(Form1&, UiPort& ui) { ui.clearCanvas(); }
 
 void showInstructions(Form1&, UiPort& ui) {
+    // Texts kept letter for letter as users know them: "продцедуры", "квдратных",
+    // "квадртичная", "коэффицентов", the double and trailing blanks.
     showAll(ui, {"Все продцедуры данной программы делятся на две категории",
                  "Одни решают задачи вычислительные", "Их список вы сейчас увидите на экране"});
     printAll(ui, {

@@ -8,6 +8,7 @@ namespace aw {
 
 void solveQuadraticLinearSystem(Form1& f, UiPort& ui) {
     enterCoefficients(f, ui);
+    // English, as users know it.
     ui.showMessage("coefficients for the first equation are accepted");
     f.aText = ui.askText("введите k", "1");
     const Value k = readNumber(f.aText.text());
@@ -17,10 +18,7 @@ void solveQuadraticLinearSystem(Form1& f, UiPort& ui) {
     f.c = f.c - u;
     const Roots roots = solveOrLinear(f, ui);
     const auto y = [&](const Value& x) { return x * k + u; };
-    reportSolutions(ui, roots,
-                    {"no solution", "1 solution", "2 solutions", " ", Decimals::OneOrTwo, Decimals::OneOrTwo,
-                     Decimals::OneOrTwo},
-                    y, y);
+    reportSolutions(ui, roots, Report::english().labelGap(" ").offerEachAs(Decimals::OneOrTwo), y, y);
 }
 
 void solveTwoQuadraticsSystem(Form1& f, UiPort& ui) {
@@ -33,9 +31,8 @@ void solveTwoQuadraticsSystem(Form1& f, UiPort& ui) {
     f.c = first.c - second.c;
     const Roots roots = solveOrLinear(f, ui);
     reportSolutions(
-        ui, roots,
-        {"no solution", "1 solution", "2 solutions", " ", std::nullopt, std::nullopt, std::nullopt},
-        [&](const Value& x) { return first.at(x); }, [&](const Value& x) { return second.at(x); });
+        ui, roots, Report::english().labelGap(" "), [&](const Value& x) { return first.at(x); },
+        [&](const Value& x) { return second.at(x); });
 }
 
 }  // namespace aw

@@ -1,6 +1,7 @@
 #include "commands/systems/sum_product.h"
 
 #include "commands/systems/solutions.h"
+#include "core/nearly_zero.h"
 #include "core/number_text.h"
 
 namespace aw {
@@ -14,8 +15,14 @@ void solveSumProductSystem(Form1& f, UiPort& ui) {
     const Roots roots = solveOrLinear(f, ui);
     const auto y = [&](const Value& x) { return S - x; };
     reportSolutions(ui, roots,
-                    {"нет решения", "1 решение", "2 решения", "", Decimals::OneOrTwo, Decimals::AtMostOne,
-                     Decimals::OneOrTwo},
+                    Report()
+                        .noSolution("нет решения")
+                        .oneSolution("1 решение")
+                        .twoSolutions("2 решения")
+                        .labelGap("")
+                        .offerOneAs(Decimals::OneOrTwo)
+                        .offerFirstAs(Decimals::AtMostOne)
+                        .offerSecondAs(Decimals::OneOrTwo),
                     y, y);
 }
 
@@ -31,8 +38,11 @@ void sumHalf(Form1& f, UiPort& ui, const Value& sum, const Value& P) {
     const auto y = [&](const Value& x) { return x == 0 ? sum - x : P / x; };
     const char* one = "Для первого значения корня есть всего одно решение";
     reportSolutions(ui, roots,
-                    {"нет решения", one, "два решения", nullptr, Decimals::OneOrTwo, Decimals::OneOrTwo,
-                     Decimals::OneOrTwo},
+                    Report()
+                        .noSolution("нет решения")
+                        .oneSolution(one)
+                        .twoSolutions("два решения")
+                        .offerEachAs(Decimals::OneOrTwo),
                     y, y);
 }
 
@@ -42,7 +52,8 @@ void solveSumOfSquaresSystem(Form1& f, UiPort& ui) {
     f.xVertex = toSingle(readNumber(ui.askText("введите значение суммы квадратов неизвестных", "1")));
     const Value P = readNumber(ui.askText("введите значение произведения чисел", "1"));
     // (x + y)² = Q + 2·P, in double precision from the single-precision Q.
-    const Value square = Value(f.xVertex) + 2 * P;
+    const Value q = Value(f.xVertex), twiceP = 2 * P;
+    const Value square = settled(q + twiceP, {q, twiceP});
     const char* between = "Вычисляем решения для отрицательного значения первого выражения";
     if (square < 0) {  // neither half has a real sum
         ui.showMessage("нет решения");

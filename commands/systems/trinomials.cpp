@@ -1,6 +1,9 @@
 #include "commands/systems/trinomials.h"
 
+#include <cmath>
+
 #include "commands/systems/solutions.h"
+#include "core/nearly_zero.h"
 #include "core/number_text.h"
 
 namespace aw {
@@ -14,8 +17,19 @@ void offerPoint(UiPort& ui, const Value& x, const Value& y) {
              "(" + formatNumber(x, Decimals::OneOrTwo) + "; " + formatNumber(y, Decimals::OneOrTwo) + ")");
 }
 
-// Read as the form a·x² + b·x·y + c·y².
-Value discriminant(const Trinomial& q) { return (q.b * q.b) - ((4 * q.a) * q.c); }
+// Read as the form a·x² + b·x·y + c·y²; 0 within the rounding of its terms.
+Value discriminant(const Trinomial& q) {
+    const Value square = q.b * q.b, product = (4 * q.a) * q.c;
+    return settled(square - product, {square, product});
+}
+
+// x·y − z·w, 0 within the rounding of its products; `size` gets the sum of
+// their magnitudes, the scale of what is worked out from it.
+Value crossDifference(const Value& x, const Value& y, const Value& z, const Value& w, double& size) {
+    const Value first = x * y, second = z * w;
+    size = std::fabs(toDouble(first)) + std::fabs(toDouble(second));
+    return settled(first - second, {first, second});
+}
 
 // Whether the form takes a value of the sign of `side` (not 0) somewhere.
 bool reaches(const Trinomial& q, const Value& side) {
@@ -27,11 +41,14 @@ bool reaches(const Trinomial& q, const Value& side) {
 // that are not proportional share a root exactly when their resultant is 0,
 // and that root is real, since a complex one would bring its conjugate along.
 bool shareALine(const Trinomial& p, const Trinomial& q) {
-    const Value ab = (p.a * q.b) - (q.a * p.b);
-    const Value ac = (p.a * q.c) - (q.a * p.c);
-    const Value bc = (p.b * q.c) - (q.b * p.c);
+    double abSize = 0, acSize = 0, bcSize = 0;
+    const Value ab = crossDifference(p.a, q.b, q.a, p.b, abSize);
+    const Value ac = crossDifference(p.a, q.c, q.a, p.c, acSize);
+    const Value bc = crossDifference(p.b, q.c, q.b, p.c, bcSize);
     if (ab == 0 && ac == 0 && bc == 0) return discriminant(p) >= 0 && discriminant(q) >= 0;
-    return (ac * ac) - (ab * bc) == 0;
+    // The resultant rounds with the products inside ab, ac and bc, which may
+    // be far larger than their differences.
+    return nearlyZero((ac * ac) - (ab * bc), {Value(acSize * acSize), Value(abSize * bcSize)});
 }
 
 struct System {
@@ -43,9 +60,13 @@ struct System {
 // d1·q2(t) = d2·q1(t), so q1(t) is 0 exactly where d1 is (outside the case of
 // two zero right sides): testing d1 picks the equation that still holds y,
 // and is not misled by the rounding of an irrational ratio.
-void pointsWithRatio(Form1& f, UiPort& ui, const System& s, const Value& t) {
+void pointsWithRatio(Form1& f, UiPort& ui, const System& s, const Value& t, const Value& tChecked) {
     const bool useFirst = s.d1 != 0;
-    f.a = (useFirst ? s.first : s.second).at(t);
+    const Trinomial& q = useFirst ? s.first : s.second;
+    // q(t) is 0 where the ratio is a root of q too: then y² = d / q(t) has no
+    // solution, however close to 0 the rounded ratio brings q.
+    const Value square = q.a * power(tChecked, 2), linear = q.b * tChecked;
+    f.a = nearlyZero((square + linear) + q.c, {square, linear, q.c}) ? Value(0.0) : q.at(t);
     f.b = 0;
     f.c = -(useFirst ? s.d1 : s.d2);
     const Roots ys = solveOrLinear(f, ui);
@@ -103,24 +124,26 @@ void proportional(UiPort& ui, const System& s) {
 void solveTwoTrinomialsSystem(Form1& f, UiPort& ui) {
     System s;
     s.first = enterTrinomial(f, ui);
+    // Kept as users know it: "Кооффиценты".
     ui.showMessage("Кооффиценты первого уравнения введены");
     s.second = enterTrinomial(f, ui);
     ui.showMessage("Кооффиценты второго уравнения введены");
     s.d1 = readNumber(ui.askText("d1 ="));
     s.d2 = readNumber(ui.askText("d2 ="));
     // d1 times the second equation less d2 times the first: 0 on the right.
-    f.a = (s.d1 * s.second.a) - (s.d2 * s.first.a);
-    f.b = (s.d1 * s.second.b) - (s.d2 * s.first.b);
-    f.c = (s.d1 * s.second.c) - (s.d2 * s.first.c);
+    double size = 0;
+    f.a = crossDifference(s.d1, s.second.a, s.d2, s.first.a, size);
+    f.b = crossDifference(s.d1, s.second.b, s.d2, s.first.b, size);
+    f.c = crossDifference(s.d1, s.second.c, s.d2, s.first.c, size);
     const bool lostSquare = f.a == 0;
     const Roots ratios = solveOrLinear(f, ui);
     switch (ratios.count) {
         case Roots::Count::None: ui.showMessage("нет решения"); break;
         case Roots::Count::Every: proportional(ui, s); return;
-        case Roots::Count::One: pointsWithRatio(f, ui, s, ratios.first); break;
+        case Roots::Count::One: pointsWithRatio(f, ui, s, ratios.first, ratios.firstChecked); break;
         case Roots::Count::Two:
-            pointsWithRatio(f, ui, s, ratios.first);
-            pointsWithRatio(f, ui, s, ratios.second);
+            pointsWithRatio(f, ui, s, ratios.first, ratios.firstChecked);
+            pointsWithRatio(f, ui, s, ratios.second, ratios.secondChecked);
             break;
     }
     if (lostSquare) pointsOnTheXAxis(ui, s);

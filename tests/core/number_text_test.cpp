@@ -1,4 +1,4 @@
-// readNumber, the arithmetic conversion of texts, numberText and formatNumber.
+// readNumber, textToNumber (a whole text as one number), numberText and formatNumber.
 
 #include <gtest/gtest.h>
 
@@ -23,11 +23,21 @@ TEST(ReadNumber, LeadingNumberOfText) {
         // what a pupil types
         {"12abc", 12},
         {"1 000", 1000},
-        {"2,5", 2},
+        {"2,5", 2.5},
         {"-.5", -0.5},
         {"+7", 7},
         {"0.5", 0.5},
         {"1/2", 1},
+        // the decimal comma, between two digits only
+        {"1,5", 1.5},
+        {"-2,25", -2.25},
+        {"1,5,7", 1.5},
+        {"1 , 5", 1.5},
+        {"1.5,7", 1.5},
+        {"1,", 1},
+        {",5", 0},
+        {"-,5", 0},
+        {"2,5e2", 250},
         // exponents, E or D in either case; a bare E ends the number
         {"1e3", 1000},
         {"1D3", 1000},
@@ -143,6 +153,20 @@ TEST(FormatNumber, Patterns) {
         {Value(1234567.0), Decimals::OneOrTwo, "1234567.0"},
         {Value(1e20), Decimals::OneOrTwo, "100000000000000000000.0"},
         {Value(std::sqrt(2.0)), Decimals::OneOrTwo, "1.41"},
+        // the decimal shown is rounded, not the double just below or above it
+        {Value(1.005), Decimals::OneOrTwo, "1.01"},
+        {Value(1.115), Decimals::OneOrTwo, "1.12"},
+        {Value(2.675), Decimals::OneOrTwo, "2.68"},
+        {Value(0.045), Decimals::OneOrTwo, "0.05"},
+        {Value(-1.005), Decimals::OneOrTwo, "-1.01"},
+        {Value(0.005f), Decimals::OneOrTwo, "0.01"},
+        {Value(0.1 + 0.2), Decimals::OneOrTwo, "0.3"},
+        {Value(0.995), Decimals::OneOrTwo, "1.0"},
+        {Value(0.05), Decimals::AtMostOne, "0.1"},
+        {Value(0.45), Decimals::AtMostOne, "0.5"},
+        {Value(-0.05), Decimals::AtMostOne, "-0.1"},
+        {Value(0.004), Decimals::OneOrTwo, "0.0"},
+        {Value(123456789012.345), Decimals::OneOrTwo, "123456789012.35"},
         // "#0.#": at most one decimal; a whole number keeps the point
         {Value(2.25), Decimals::AtMostOne, "2.3"},
         {Value(0.5), Decimals::AtMostOne, "0.5"},

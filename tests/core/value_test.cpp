@@ -41,6 +41,8 @@ TEST(Arithmetic, KindsOfResults) {
         {-Value(-32768), "long 32768"},
         {Value(2000000000) * Value(2), "double 4000000000"},
         {Value(FLT_MAX) * Value(2.0f), "double 6.80564693277058E+38"},
+        {Value(0x1p-80f) * Value(0x1p-80f),
+         "double 6.84227765783602E-49"},  // below the single range: widened too
         // division: single when both sides are 16-bit integers or singles
         {i / Value(4), "single 0.5"},
         {Value(1) / Value(3), "single 0.3333333"},
@@ -82,6 +84,12 @@ TEST(Arithmetic, Failures) {
     EXPECT_EQ(reasonOf([] { return power(Value(0), Value(-1)); }), reason::kDivisionByZero);
     EXPECT_EQ(reasonOf([] { return Value(1e308) * Value(10); }), reason::kOutOfRange);
     EXPECT_EQ(reasonOf([] { return power(Value(10.0), Value(400)); }), reason::kOutOfRange);
+    // below the range: a product, quotient or power of nonzero numbers that comes out as 0
+    EXPECT_EQ(reasonOf([] { return Value(1e-200) * Value(-5e-200); }), reason::kOutOfRange);
+    EXPECT_EQ(reasonOf([] { return Value(1e-200) / Value(1e200); }), reason::kOutOfRange);
+    EXPECT_EQ(reasonOf([] { return power(Value(10.0), Value(-400)); }), reason::kOutOfRange);
+    EXPECT_EQ(reasonOf([] { return Value(1e-320) * Value(0.5); }), "no failure");  // still a number
+    EXPECT_EQ(reasonOf([] { return Value(1e-200) * Value(0); }), "no failure");
     EXPECT_EQ(reasonOf([] { return Value("") + Value(3); }), reason::kNotANumber);
     EXPECT_EQ(reasonOf([] { return Value("2.5abc") * Value(1); }), reason::kNotANumber);
     EXPECT_EQ(reasonOf([] { return toSingle(Value(1e39)); }), reason::kSingleRange);

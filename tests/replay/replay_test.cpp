@@ -1,7 +1,8 @@
 // Every session under sessions/: the script is replayed with the program's own
 // command table and its transcript must equal the .expected file beside it.
 // A script whose first line is "# exit N" must end with status N.
-// With AW_UPDATE_EXPECTED=1 the transcripts are written instead of compared;
+// scripts/update-expected.sh writes the transcripts of the sessions named; with
+// AW_UPDATE_EXPECTED=1 this test writes every one instead of comparing;
 // read every one written that way against what the program must do.
 
 #include <gtest/gtest.h>

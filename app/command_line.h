@@ -1,0 +1,38 @@
+#pragma once
+// The program's command line, read strictly and before any application object
+// exists, so that a wrong one, --help, --version and --replay never need a
+// display. The texts users read here are Russian; the option names are not.
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+namespace aw {
+
+// What the command line asks for.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    std::optional<QString> replay;  // the script, or "-" for standard input
+    std::optional<QString> canvas;  // the replay's canvas, saved as PNG
+    std::optional<QString> sheet;   // the replay's lesson sheet, saved as PDF
+};
+
+// The command line read, or the one-line reason why it is wrong.
+struct ParsedCommandLine {
+    std::optional<CommandLine> options;
+    QString error;
+};
+
+// Reads the arguments (the program's name first). Besides the program's own
+// options, the toolkit's usual ones (-platform, -style, -session…) pass to the
+// window, and are wrong with --replay.
+ParsedCommandLine parseCommandLine(const QStringList& arguments);
+
+// The short usage that follows an error, the whole --help text, and --version.
+QString usageText();
+QString helpText();
+QString versionText();
+
+}  // namespace aw

@@ -1,0 +1,51 @@
+#include "commands/quadratic/quadratic_roots.h"
+
+#include <cmath>
+
+#include "core/nearly_zero.h"
+
+namespace aw {
+
+namespace {
+
+// 2c / (−b ∓ √d), the root with no cancellation in its quotient; the formula's
+// root where this cannot be worked out in range.
+Value rootByProduct(const Value& c, const Value& root, const Value& denominator) {
+    const double r = 2 * toDouble(c) / toDouble(denominator);
+    if (!std::isfinite(r) || (r == 0 && toDouble(c) != 0)) return root;
+    return Value(r);
+}
+
+}  // namespace
+
+QuadraticSolution solveQuadraticCoefficients(const Value& a, const Value& b, const Value& c) {
+    QuadraticSolution s;
+    if (a == 0) return s;  // compared with the constant 0: an empty a counts as 0
+    const Value square = b * b;
+    const Value product = (4 * a) * c;
+    s.d = settled(square - product, {square, product});
+    if (s.d < 0) {
+        s.kind = QuadraticSolution::Kind::NoRealRoots;
+        return s;
+    }
+    if (s.d == 0) {
+        s.kind = QuadraticSolution::Kind::DoubleRoot;
+        s.x = -b / (2 * a);
+        return s;
+    }
+    s.kind = QuadraticSolution::Kind::TwoRoots;
+    try {
+        const Value t = 2 * a;
+        const Value plus = -b + squareRoot(s.d), minus = -b - squareRoot(s.d);
+        s.x1 = plus / t;
+        s.x2 = minus / t;
+        // −b ± √d cancels where its two terms have opposite signs.
+        s.checked1 = b > 0 ? rootByProduct(c, s.x1, minus) : s.x1;
+        s.checked2 = b < 0 ? rootByProduct(c, s.x2, plus) : s.x2;
+    } catch (const ArithmeticFailure& failure) {
+        s.rootsFailure = failure;
+    }
+    return s;
+}
+
+}  // namespace aw

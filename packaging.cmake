@@ -1,0 +1,20 @@
+# The Debian package: `cpack -G DEB` in a release build directory. Its runtime
+# dependencies are derived from the executable's shared libraries.
+set(CPACK_PACKAGE_NAME algebra-workbench)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Seed 1631b492 maintainers <maintainers@users.noreply.c-seed-1631b492.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "school algebra workbench in Russian")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A desktop workbench for school algebra, in Russian. Each command solves one kind of school\n\
+problem: the quadratic equation and the equations that reduce to it, systems of two equations,\n\
+inequalities, derivatives and small puzzles; or it plots a graph point by point. A replay mode\n\
+runs a session from a script without a display.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${AW_HOMEPAGE})
+
+include(CPack)

@@ -328,6 +328,7 @@ void MainWindow::copyResults() {
     std::sort(rows.begin(), rows.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     if (rows.isEmpty() && results_->currentIndex().isValid()) rows << results_->currentIndex();
+    if (rows.isEmpty()) return;  // nothing to copy: the clipboard keeps what it holds
     QStringList lines;
     for (const QModelIndex& row : rows) lines << row.data().toString();
     QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));

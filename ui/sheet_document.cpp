@@ -178,6 +178,8 @@ bool printSheetWithDialog(QWidget* parent, const Sheet& sheet, const SheetCover&
     printer.setPageLayout(a4());  // the dialog may change it
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Печать листа"));
+    // The pages are painted in one pass, all of them: no range to choose.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) return true;
     return paintSheet(printer, sheet, cover) > 0;
 }

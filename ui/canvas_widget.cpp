@@ -64,6 +64,10 @@ void CanvasWidget::keyPressEvent(QKeyEvent* e) {
 void CanvasWidget::contextMenuEvent(QContextMenuEvent* e) {
     QMenu menu(this);
     menu.addAction(QStringLiteral("Сохранить рисунок…"), this, &CanvasWidget::saveRequested);
+    if (!actions().isEmpty()) {  // what the window adds: the sheet's saving and printing
+        menu.addSeparator();
+        menu.addActions(actions());
+    }
     // From the keyboard, at the canvas's middle rather than where the mouse is.
     const QPoint at = e->reason() == QContextMenuEvent::Mouse ? e->globalPos() : mapToGlobal(rect().center());
     menu.exec(at);

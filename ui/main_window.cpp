@@ -1,22 +1,27 @@
 #include "ui/main_window.h"
 
+#include <algorithm>
 #include <climits>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSplitter>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +33,8 @@
 #include "ui/form_font.h"
 #include "ui/input_box.h"
 #include "ui/picture_file.h"
+#include "ui/sheet.h"
+#include "ui/sheet_document.h"
 #include "ui/window_port.h"
 #include "ui/wrapping_menu_bar.h"
 
@@ -35,13 +42,15 @@ namespace aw {
 
 namespace {
 
-constexpr int kResultsHeight = 110;
+// The results panel opens this wide beside the form and never gets narrower.
+constexpr int kPanelWidth = 300;
+constexpr int kPanelMinimumWidth = 200;
 // The form's font: its largest size, and the least that still reads well.
 constexpr int kLargestFontPixels = 12, kSmallestFontPixels = 9;
 // A title bar and borders, until the window manager tells.
 const QMargins kFrameAllowance(4, 30, 4, 4);
 // The least size of the window: width, and height of the form's view.
-constexpr int kLeastWidth = 400, kLeastFormHeight = 100;
+constexpr int kLeastWidth = 480, kLeastFormHeight = 100;
 // Room kept about a control that takes the focus in the scrolled form.
 constexpr int kFocusMargin = 16;
 
@@ -105,7 +114,7 @@ protected:
 
 MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
     : QMainWindow(parent), table_(table), port_(std::make_unique<WindowPort>(*this)) {
-    setWindowTitle(QStringLiteral("углы треугольника"));
+    setWindowTitle(QString::fromUtf8(kFormCaption));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kWhite);
     setPalette(pal);
@@ -121,10 +130,14 @@ MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
     connect(menu_, &WrappingMenuBar::triggered, this, &MainWindow::runControl);
     setMenuWidget(menu_);  // on top, whatever the form's scrolling
 
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->setChildrenCollapsible(false);
     surface_ = new FormSurface;
-    surface_->setFixedSize(kClientWidthTwips / kTwipsPerPixel, kShownHeightTwips / kTwipsPerPixel);
+    const int formWidth = kClientWidthTwips / kTwipsPerPixel;
+    const int formHeight = kShownHeightTwips / kTwipsPerPixel;
+    surface_->setFixedSize(formWidth, formHeight);
     buildControls();
-    formScroll_ = new QScrollArea;
+    formScroll_ = new QScrollArea(splitter_);
     formScroll_->setObjectName(QStringLiteral("formScroll"));
     formScroll_->setFrameShape(QFrame::NoFrame);
     formScroll_->setWidget(surface_);
@@ -132,44 +145,102 @@ MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
     formScroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     formScroll_->setPalette(pal);
     formScroll_->viewport()->setAutoFillBackground(true);
-
-    auto* central = new QWidget;
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(formScroll_, 1);
-    column->addWidget(buildResults());
-    setCentralWidget(central);
+    buildResultsPanel();
+    splitter_->addWidget(formScroll_);
+    splitter_->addWidget(panel_);
+    // The form's controls keep their places: a wider window widens the form's
+    // view up to the whole form, then the panel; a narrower one takes from
+    // the form's view, which scrolls, so that the panel stays in sight.
+    formScroll_->setMaximumWidth(formWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
+    setCentralWidget(splitter_);
 
     auto* save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, this, &MainWindow::saveCanvasAs);
 
     setMinimumWidth(kLeastWidth);
-    resize(openingSize(QRect(0, 0, INT_MAX / 2, INT_MAX / 2)));
+    const QSize size = openingSize(QRect(0, 0, INT_MAX / 2, INT_MAX / 2));
+    resize(size);
+    splitter_->setSizes({formWidth, size.width() - formWidth - splitter_->handleWidth()});
     qApp->installEventFilter(this);
     canvasWidget_->setFocus(Qt::OtherFocusReason);
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+void MainWindow::buildResultsPanel() {
+    sheet_ = new Sheet(Sheet::kDefaultLimit, this);
+    panel_ = new QWidget(splitter_);
+    panel_->setObjectName(QStringLiteral("resultsPanel"));
+    panel_->setMinimumWidth(kPanelMinimumWidth);
+    panel_->setAutoFillBackground(true);  // on the face colour, apart from the white form
+    QPalette face = panel_->palette();
+    face.setColor(QPalette::Window, kFace);
+    panel_->setPalette(face);
 
-QWidget* MainWindow::buildResults() {
-    results_ = new QListWidget;
+    auto* heading = new QLabel(QStringLiteral("Результаты"), panel_);
+    heading->setObjectName(QStringLiteral("resultsHeading"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+
+    results_ = new QListView(panel_);
     results_->setObjectName(QStringLiteral("results"));
-    results_->setFixedHeight(kResultsHeight);
+    results_->setModel(sheet_);
     results_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    results_->setContextMenuPolicy(Qt::CustomContextMenu);
-    results_->setToolTip(QStringLiteral("Результаты: значения, которые команды выдают для просмотра"));
-    results_->setAccessibleName(QStringLiteral("Результаты"));
-    auto* copy = new QShortcut(QKeySequence::Copy, results_, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(copy, &QShortcut::activated, this, &MainWindow::copyResults);
-    connect(results_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu menu(results_);
-        menu.addAction(QStringLiteral("Копировать"), this, &MainWindow::copyResults);
-        menu.exec(results_->viewport()->mapToGlobal(at));
-    });
-    return results_;
+    results_->setWordWrap(true);
+    results_->setResizeMode(QListView::Adjust);
+    results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    results_->setToolTip(QStringLiteral("Лист урока: что показала каждая команда"));
+    heading->setBuddy(results_);
+    // To the newest line once the view has laid out what came, not at every
+    // line, which would lay out the whole sheet each time.
+    auto* follow = new QTimer(results_);
+    follow->setSingleShot(true);
+    follow->setInterval(0);
+    connect(follow, &QTimer::timeout, results_, &QListView::scrollToBottom);
+    connect(sheet_, &QAbstractItemModel::rowsInserted, follow, qOverload<>(&QTimer::start));
+
+    auto* layout = new QVBoxLayout(panel_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(2);
+    layout->addWidget(heading);
+    layout->addWidget(results_, 1);
+
+    const auto action = [this](const QString& text, const QKeySequence& keys, Qt::ShortcutContext context,
+                               auto slot) {
+        auto* a = new QAction(text, this);
+        a->setShortcut(keys);
+        a->setShortcutContext(context);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QAction* copy = action(QStringLiteral("Копировать"), QKeySequence::Copy, Qt::WidgetShortcut,
+                           &MainWindow::copyResults);
+    QAction* selectAll = action(QStringLiteral("Выделить всё"), QKeySequence::SelectAll, Qt::WidgetShortcut,
+                                [this] { results_->selectAll(); });
+    QAction* clear = action(QStringLiteral("Очистить"), {}, Qt::WidgetShortcut, [this] { sheet_->clear(); });
+    QAction* saveSheet =
+        action(QStringLiteral("Сохранить лист…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+               Qt::WindowShortcut, &MainWindow::saveSheetAs);
+    QAction* print =
+        action(QStringLiteral("Печать…"), QKeySequence::Print, Qt::WindowShortcut, &MainWindow::printSheet);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    copy->setObjectName(QStringLiteral("copyResults"));
+    selectAll->setObjectName(QStringLiteral("selectAllResults"));
+    clear->setObjectName(QStringLiteral("clearResults"));
+    saveSheet->setObjectName(QStringLiteral("saveSheet"));
+    print->setObjectName(QStringLiteral("printSheet"));
+
+    results_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    results_->addActions({copy, selectAll, clear, separator, saveSheet, print});
+    addActions({saveSheet, print});                 // their keys work anywhere in the window
+    canvasWidget_->addActions({saveSheet, print});  // after the picture's own entry in its menu
+    setTabOrder(button(QStringLiteral("Command5")), results_);
 }
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 void MainWindow::buildControls() {
     std::size_t labelIndex = 0, boxIndex = 0, buttonIndex = 0;
@@ -247,16 +318,15 @@ const Canvas& MainWindow::canvas() const { return port_->canvas(); }
 
 QSize MainWindow::openingSize(const QRect& available) const {
     const int formWidth = surface_->width(), formHeight = surface_->height();
-    const auto heightAt = [&](int width) {
-        return menu_->heightForWidth(width) + formHeight + kResultsHeight;
-    };
-    // The narrowest width from the form's own at which everything fits: the
-    // wider the window, the fewer rows the menu bar takes.
-    for (int width = formWidth; width <= available.width(); ++width)
+    const int natural = formWidth + splitter_->handleWidth() + kPanelWidth;
+    const auto heightAt = [&](int width) { return menu_->heightForWidth(width) + formHeight; };
+    // The narrowest width from the form's and the panel's own at which
+    // everything fits: the wider the window, the fewer rows the menu bar takes.
+    for (int width = natural; width <= available.width(); ++width)
         if (heightAt(width) <= available.height()) return {width, heightAt(width)};
     // Else the whole available area, the form scrolling inside it.
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int across = available.width() < formWidth ? scrollBar : 0;
+    const int across = available.width() < natural ? scrollBar : 0;
     return {available.width(), std::min(heightAt(available.width()) + across, available.height())};
 }
 
@@ -268,20 +338,25 @@ void MainWindow::fitToScreen() {
     QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     if (frame.isNull()) frame = kFrameAllowance;
     const QRect area = s->availableGeometry();
-    const QRect inside = area.marginsRemoved(frame);
-    const QSize size = openingSize(inside);
+    const QSize size = openingSize(area.marginsRemoved(frame));
     resize(size);
     const QRect outer = QRect(QPoint(), size).marginsAdded(frame);
     move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+    // The form as wide as it is, with its scroll bar when it scrolls down,
+    // as long as the panel keeps its least width; the panel the rest.
+    const int inside = size.width() - splitter_->handleWidth();
+    const bool down = menu_->heightForWidth(size.width()) + surface_->height() > size.height();
+    const int scrollBar = down ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    const int form = std::max(0, std::min(surface_->width() + scrollBar, inside - kPanelMinimumWidth));
+    splitter_->setSizes({form, inside - form});
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    // The least height that shows the menu bar's rows at this width, some of
-    // the form and the results. Set here, as the toolkit's own least height
-    // would take the menu bar's rows at the least width, all on top of each
-    // other.
-    const int least = menu_->heightForWidth(width()) + kLeastFormHeight + kResultsHeight;
+    // The least height that shows the menu bar's rows at this width and some
+    // of the form. Set here, as the toolkit's own least height would take the
+    // menu bar's rows at the least width, all on top of each other.
+    const int least = menu_->heightForWidth(width()) + kLeastFormHeight;
     if (minimumHeight() != least) setMinimumHeight(least);
 }
 
@@ -352,10 +427,41 @@ void MainWindow::saveCanvasAs() {
     if (!box_) saveCanvasPicture(this, canvas());
 }
 
+SheetCover MainWindow::sheetCover() const { return {windowTitle(), QDate::currentDate(), canvas().image()}; }
+
+void MainWindow::saveSheetAs() {
+    QFileDialog dialog(this, QStringLiteral("Сохранить лист"),
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       QStringLiteral("Документ PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QStringLiteral("лист урока.pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    saveSheet(dialog.selectedFiles().constFirst());
+}
+
+bool MainWindow::saveSheet(const QString& path) {
+    QString why;
+    if (writeSheetPdf(path, *sheet_, sheetCover(), &why)) return true;
+    showMessageBox(this, QStringLiteral("Не удалось сохранить лист в ") + QDir::toNativeSeparators(path) +
+                             QStringLiteral(":\n") + why + QStringLiteral("\nЛист в окне остаётся как был."));
+    return false;
+}
+
+void MainWindow::printSheet() {
+    if (!printSheetWithDialog(this, *sheet_, sheetCover()))
+        showMessageBox(this, QStringLiteral("Не удалось начать печать на выбранном принтере."));
+}
+
+// The selected lines in their order, or the current one when none is selected.
 void MainWindow::copyResults() {
+    QModelIndexList rows = results_->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    if (rows.isEmpty() && results_->currentIndex().isValid()) rows << results_->currentIndex();
+    if (rows.isEmpty()) return;  // nothing to copy: the clipboard keeps what it holds
     QStringList lines;
-    for (const QListWidgetItem* item : results_->selectedItems()) lines << item->text();
-    if (lines.isEmpty() && results_->currentItem()) lines << results_->currentItem()->text();
+    for (const QModelIndex& row : rows) lines << row.data().toString();
     QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 

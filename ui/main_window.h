@@ -1,8 +1,9 @@
 #pragma once
-// The main window: the wrapping menu bar on top, the designed controls at
-// their twip places on a form that scrolls when the screen is smaller, the
-// canvas and the results list. Every menu entry, button and canvas click runs
-// its command through one table.
+// The main window: the wrapping menu bar on top, over the form with the
+// designed controls at their twip places and the canvas, which scrolls when
+// the screen is smaller, beside the results panel that shows the lesson
+// sheet. Every menu entry, button and canvas click runs its command through
+// one table.
 
 #include <array>
 #include <memory>
@@ -14,19 +15,23 @@
 #include "port/command_entry.h"
 #include "port/controls.h"
 
+class QAction;
 class QDialog;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
 
 namespace aw {
 
 class CanvasWidget;
+class Sheet;
 class WindowPort;
 class WrappingMenuBar;
 class Canvas;
+struct SheetCover;
 
 // Unwinds a command whose window has closed.
 struct WindowClosed {};
@@ -41,12 +46,20 @@ public:
     // when another command is running.
     void runControl(const QString& name);
     void saveCanvasAs();
+    // Asks where, then writes the sheet there as PDF.
+    void saveSheetAs();
+    // Writes the sheet as PDF; when it cannot, a box says why and the sheet
+    // stays as it is.
+    bool saveSheet(const QString& path);
+    // The sheet on a printer chosen in the standard dialog.
+    void printSheet();
     // Runs a box of a command: the window takes no input until it closes,
     // but its close button still ends the program. Throws WindowClosed when
     // the window closes meanwhile or has closed already.
     int runBox(QDialog& box);
-    // The size the window opens at: the whole form where the screen's
-    // available area allows it, else as much as fits, the form scrolling.
+    // The size the window opens at: the whole form and the results panel
+    // where the screen's available area allows it, else as much as fits, the
+    // form scrolling.
     QSize openingSize(const QRect& available) const;
 
     WrappingMenuBar* menuBar() const { return menu_; }
@@ -56,7 +69,10 @@ public:
     QLineEdit* textBox(TextBox b) const { return boxes_[static_cast<std::size_t>(b)]; }
     QPushButton* button(const QString& name) const;
     CanvasWidget* canvasWidget() const { return canvasWidget_; }
-    QListWidget* resultsList() const { return results_; }
+    // The panel with the heading "Результаты" and the sheet's lines.
+    QWidget* resultsPanel() const { return panel_; }
+    QListView* resultsView() const { return results_; }
+    Sheet& sheet() const { return *sheet_; }
     const Canvas& canvas() const;
     Form1& state() { return state_; }
 
@@ -68,8 +84,9 @@ protected:
 
 private:
     void buildControls();
-    QWidget* buildResults();
+    void buildResultsPanel();
     void copyResults();
+    SheetCover sheetCover() const;
     void fitToScreen();
     void followScreen();
     void showWhole(QWidget* control);
@@ -80,10 +97,13 @@ private:
     Form1 state_;
     std::unique_ptr<WindowPort> port_;
     WrappingMenuBar* menu_ = nullptr;
+    QSplitter* splitter_ = nullptr;  // the form, then the results panel
     QWidget* surface_ = nullptr;
     QScrollArea* formScroll_ = nullptr;
     CanvasWidget* canvasWidget_ = nullptr;
-    QListWidget* results_ = nullptr;
+    Sheet* sheet_ = nullptr;
+    QWidget* panel_ = nullptr;
+    QListView* results_ = nullptr;
     std::array<QLabel*, kLabelCount> labels_{};
     std::array<QLineEdit*, kTextBoxCount> boxes_{};
     std::array<QPushButton*, 3> buttons_{};

@@ -8,15 +8,20 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -32,6 +37,7 @@
 #include "ui/input_box.h"
 #include "ui/main_window.h"
 #include "ui/qt_translations.h"
+#include "ui/sheet.h"
 #include "ui/wrapping_menu_bar.h"
 
 namespace aw {
@@ -48,8 +54,6 @@ public:
     }
     ~ModalWatchdog() { EXPECT_TRUE(expected_.empty()) << expected_.size() << " expected boxes never opened"; }
 
-    // The next box is handled by the given function.
-    void then(Handler handle) { expected_.push_back(std::move(handle)); }
     // The next box is an input box: type the text and press OK.
     void answer(const QString& text) {
         expected_.push_back([text](QWidget* box) {
@@ -60,6 +64,8 @@ public:
             static_cast<QDialog*>(box)->accept();
         });
     }
+    // The next box is handled by the function given.
+    void expect(Handler handle) { expected_.push_back(std::move(handle)); }
     // The next box is a message box whose text contains the given words.
     void message(const QString& words) {
         expected_.push_back([words](QWidget* box) {
@@ -87,7 +93,10 @@ private:
         if (!box || box == handled_) return;
         handled_ = box;
         if (expected_.empty()) {
-            ADD_FAILURE() << "unexpected modal box: " << box->metaObject()->className();
+            ADD_FAILURE() << "unexpected modal box: " << box->metaObject()->className()
+                          << (qobject_cast<QMessageBox*>(box)
+                                  ? qobject_cast<QMessageBox*>(box)->text().toStdString()
+                                  : "");
             if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
             return;
         }
@@ -152,9 +161,8 @@ TEST_F(WindowTest, MenuBarHoldsThe32CommandsInOrder) {
     for (int i = 0; i < 32; ++i) EXPECT_EQ(menu->caption(i), QString::fromUtf8(captions[i])) << i;
 }
 
-TEST_F(WindowTest, EveryMenuEntryIsVisibleAtTheFormsWidth) {
-    window.resize(983, window.height());
-    QApplication::processEvents();
+TEST_F(WindowTest, EveryMenuEntryIsVisibleAtTheOpeningWidth) {
+    EXPECT_EQ(window.formSurface()->width(), 983);
     const WrappingMenuBar* menu = window.menuBar();
     int rows = 0, lastTop = -1;
     for (int i = 0; i < menu->count(); ++i) {
@@ -234,10 +242,11 @@ TEST_F(WindowTest, OpensInsideTheScreenWithTheFormScrolling) {
     EXPECT_EQ(window.formScroll()->verticalScrollBar()->value(), 0);  // the form from its top
 }
 
-TEST_F(WindowTest, EverySizeShowsTheMenuBarFormAndResults) {
-    // Available areas of screens: a large one, a school laptop's 1366 × 768 at
-    // 100 %, 1920 × 1080 at 150 %, 2880 × 1800 at 200 % and 640 × 480, less
-    // their panels.
+// The size the window opens at on the available areas of screens: a large
+// one, a school laptop's 1366 × 768 at 100 %, 1920 × 1080 at 150 %,
+// 2880 × 1800 at 200 % and 640 × 480, less their panels. The whole form can
+// be reached, the results panel beside it.
+TEST_F(WindowTest, TheOpeningSizeFitsEachScreenWithTheWholeFormReachable) {
     const QRect areas[] = {
         {0, 0, 1920, 1040}, {0, 0, 1366, 728}, {0, 0, 1280, 680}, {0, 0, 1440, 860}, {0, 0, 640, 450}};
     for (const QRect& area : areas) {
@@ -247,16 +256,20 @@ TEST_F(WindowTest, EverySizeShowsTheMenuBarFormAndResults) {
         EXPECT_LE(size.height(), area.height());
         window.resize(size);
         QApplication::processEvents();
-        const QWidget* results = window.resultsList();
-        const QRect resultsRect(results->mapTo(&window, QPoint()), results->size());
-        EXPECT_TRUE(window.rect().contains(resultsRect));
-        EXPECT_GE(results->height(), 60);
-        const QWidget* form = window.formScroll()->viewport();
-        EXPECT_GE(form->height(), 80);
-        EXPECT_FALSE(QRect(form->mapTo(&window, QPoint()), form->size()).intersects(resultsRect));
-        const bool scrolls = window.formScroll()->verticalScrollBar()->maximum() > 0 ||
-                             window.formScroll()->horizontalScrollBar()->maximum() > 0;
-        EXPECT_EQ(scrolls, size.height() == area.height() || size.width() < window.formSurface()->width());
+        const QScrollArea* scroll = window.formScroll();
+        const QWidget* view = scroll->viewport();
+        const QRect viewRect(view->mapTo(&window, QPoint()), view->size());
+        const QWidget* panel = window.resultsPanel();
+        const QRect panelRect(panel->mapTo(&window, QPoint()), panel->size());
+        EXPECT_TRUE(window.rect().contains(panelRect));
+        EXPECT_GE(panelRect.left(), viewRect.right());  // beside the form
+        EXPECT_GE(view->height(), 80);
+        EXPECT_GE(view->width(), 100);
+        EXPECT_GE(scroll->horizontalScrollBar()->maximum() + view->width(), window.formSurface()->width());
+        EXPECT_GE(scroll->verticalScrollBar()->maximum() + view->height(), window.formSurface()->height());
+        if (area.width() == 1920) {
+            EXPECT_GE(viewRect.width(), window.formSurface()->width());
+        }
         for (int i = 0; i < window.menuBar()->count(); ++i)
             EXPECT_LE(window.menuBar()->entryRect(i).right(), size.width());
     }
@@ -314,7 +327,8 @@ TEST_F(WindowTest, ShiftF10OpensTheContextMenuOfTheFocusedControl) {
         menu->close();
     });
     QTest::keyClick(window.canvasWidget(), Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(seen, QStringList{QStringLiteral("Сохранить рисунок…")});
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.front(), QStringLiteral("Сохранить рисунок…"));
 }
 
 TEST_F(WindowTest, TypingInTheMenuBarFindsTheNextEntryStartingSo) {
@@ -377,7 +391,7 @@ TEST_F(WindowTest, AssistiveTechnologySeesTheMenuBarAndNamedBoxes) {
 
 TEST_F(WindowTest, ClosingTheWindowWhileABoxIsOpenEndsTheCommand) {
     ModalWatchdog boxes;
-    boxes.then([this](QWidget*) { window.close(); });  // at "a =": b and c are never asked
+    boxes.expect([this](QWidget*) { window.close(); });  // at "a =": b and c are never asked
     window.runControl(QStringLiteral("input"));
     EXPECT_FALSE(window.isVisible());
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -389,7 +403,7 @@ TEST_F(WindowTest, AChainOfMessagesKeepsOkInOnePlace) {
     ModalWatchdog boxes;
     QList<QRect> okAt;
     for (int i = 0; i < 12; ++i)  // the instructions' twelve messages
-        boxes.then([&okAt](QWidget* box) {
+        boxes.expect([&okAt](QWidget* box) {
             auto* m = qobject_cast<QMessageBox*>(box);
             ASSERT_NE(m, nullptr);
             const QAbstractButton* ok = m->button(QMessageBox::Ok);
@@ -406,7 +420,7 @@ TEST_F(WindowTest, PictureIsSavedInPicturesAsPngAtEitherSize) {
     ModalWatchdog boxes;
     QString start;
     const auto save = [&](const QString& file, int filter) {
-        boxes.then([&, file, filter](QWidget* box) {
+        boxes.expect([&, file, filter](QWidget* box) {
             auto* dialog = qobject_cast<QFileDialog*>(box);
             ASSERT_NE(dialog, nullptr);
             start = dialog->directory().absolutePath();
@@ -443,15 +457,156 @@ TEST(WindowTexts, QtsOwnTextsAreRussian) {
         EXPECT_NE(QCoreApplication::translate(context, text), QString::fromUtf8(text)) << text;
 }
 
+// The window at sizes from a small netbook to a large screen: the results
+// panel lies wholly inside it, as wide as its minimum at least, with its
+// heading; on a wide window the form keeps its designed width beside it.
+TEST_F(WindowTest, ResultsPanelStaysInsideTheWindowAtEverySize) {
+    const QSize opening = window.size();
+    for (const QSize size :
+         {opening, QSize(1366, 768), QSize(1920, 1080), QSize(1024, 600), QSize(640, 480)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        const QWidget* panel = window.resultsPanel();
+        const QRect inWindow(panel->mapTo(&window, QPoint()), panel->size());
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_TRUE(window.rect().contains(inWindow)) << size.width() << "x" << size.height();
+        EXPECT_GE(inWindow.width(), 200) << size.width();
+        EXPECT_GE(inWindow.top(), window.menuBar()->height()) << size.width();
+        const auto* heading = panel->findChild<QLabel*>(QStringLiteral("resultsHeading"));
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->text(), QStringLiteral("Результаты"));
+        EXPECT_GT(window.resultsView()->height(), 2 * heading->height()) << size.width();
+        if (size.width() >= 1366) {
+            EXPECT_GE(inWindow.left(), window.formSurface()->width());
+        }
+    }
+}
+
+// A session in the window: each run under its header, each step in order,
+// and a run that fails keeps what it showed before the failure.
+TEST_F(WindowTest, TheSheetShowsEveryRunUnderItsHeader) {
+    ModalWatchdog boxes;
+    window.sheet().setClock([] { return QTime(10, 15); });
+    for (const char* a : {"1", "-5", "4"}) boxes.answer(QString::fromUtf8(a));
+    window.runControl(QStringLiteral("input"));
+    boxes.message(QStringLiteral("2 корня"));
+    window.runControl(QStringLiteral("sq"));
+    boxes.answer(QStringLiteral("1e400"));
+    boxes.message(QStringLiteral("Ошибка вычисления"));
+    window.runControl(QStringLiteral("input"));
+
+    EXPECT_EQ(window.sheet().text(), QStringLiteral("ввод коэффицентов — 10:15\n"
+                                                    "a = → 1\nb = → -5\nc = → 4\na = 1\nb = -5\nс = 4\n"
+                                                    "квадратное уравнение — 10:15\n"
+                                                    "дискриминант =9\n2 корня\nx1 =4.0\nx2 =1.0\n"
+                                                    "ввод коэффицентов — 10:15\n"
+                                                    "a = → 1e400\n"
+                                                    "Ошибка вычисления: число вне допустимого диапазона — "
+                                                    "команда остановлена"));
+    const QAbstractItemModel* shown = window.resultsView()->model();
+    EXPECT_EQ(shown->rowCount(), 15);
+    EXPECT_TRUE(shown->index(7, 0).data(Qt::FontRole).value<QFont>().bold());  // a header
+}
+
+QAction* actionNamed(QWidget* w, const char* name) {
+    for (QAction* a : w->actions())
+        if (a->objectName() == QLatin1String(name)) return a;
+    return nullptr;
+}
+
+TEST_F(WindowTest, SheetMenuCopiesSelectsEverythingAndClears) {
+    window.runControl(QStringLiteral("sq"));  // a = 0: its refusal in Label15
+    window.runControl(QStringLiteral("je"));  // nothing but the header
+    QWidget* view = window.resultsView();
+    EXPECT_EQ(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList captions;
+    for (const QAction* a : view->actions()) captions << a->text();
+    EXPECT_EQ(captions, QStringList({QStringLiteral("Копировать"), QStringLiteral("Выделить всё"),
+                                     QStringLiteral("Очистить"), QString(), QStringLiteral("Сохранить лист…"),
+                                     QStringLiteral("Печать…")}));
+    EXPECT_TRUE(window.canvasWidget()->actions().contains(actionNamed(view, "saveSheet")));
+    EXPECT_EQ(actionNamed(view, "saveSheet")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    EXPECT_EQ(actionNamed(view, "printSheet")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+
+    actionNamed(view, "selectAllResults")->trigger();
+    actionNamed(view, "copyResults")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), window.sheet().text());
+    EXPECT_EQ(window.sheet().lines().size(), 3u);
+
+    actionNamed(view, "clearResults")->trigger();
+    EXPECT_EQ(window.resultsView()->model()->rowCount(), 0);
+    window.runControl(QStringLiteral("je"));
+    EXPECT_EQ(window.sheet().lines().size(), 1u);
+}
+
+// Ctrl+Shift+S asks where in the save dialog, which adds ".pdf".
+TEST_F(WindowTest, TheSheetIsSavedAsPdfWhereTheDialogSays) {
+    ModalWatchdog boxes;
+    QTemporaryDir dir;
+    window.runControl(QStringLiteral("sq"));
+    boxes.expect([&](QWidget* box) {
+        auto* dialog = qobject_cast<QFileDialog*>(box);
+        ASSERT_NE(dialog, nullptr) << box->metaObject()->className();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(dir.filePath(QStringLiteral("урок")));  // typed, as a user would
+        static_cast<QDialog*>(dialog)->accept();              // as the Save button does
+    });
+    window.activateWindow();
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QFile pdf(dir.filePath(QStringLiteral("урок.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+TEST_F(WindowTest, AnUnwritablePlaceIsReportedAndTheSheetStays) {
+    ModalWatchdog boxes;
+    window.runControl(QStringLiteral("sq"));
+    const QString before = window.sheet().text();
+    boxes.message(QStringLiteral("Не удалось сохранить лист в /nonexistent/урок.pdf"));
+    EXPECT_FALSE(window.saveSheet(QStringLiteral("/nonexistent/урок.pdf")));
+    EXPECT_EQ(window.sheet().text(), before);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/nonexistent/урок.pdf")));
+}
+
+// Ctrl+P opens the standard print dialog; printed to a PDF file there, the
+// sheet comes out as from "Сохранить лист…".
+TEST_F(WindowTest, TheSheetIsPrintedThroughThePrintDialog) {
+    ModalWatchdog boxes;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("печать.pdf"));
+    window.runControl(QStringLiteral("sq"));
+    boxes.expect([&](QWidget* box) {
+        auto* dialog = qobject_cast<QPrintDialog*>(box);
+        ASSERT_NE(dialog, nullptr) << box->metaObject()->className();
+        // Never a real printer from a test: the dialog's own entry for a PDF file.
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_TRUE(printers && file);
+        const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+        ASSERT_GE(toFile, 0);
+        printers->setCurrentIndex(toFile);
+        file->setText(path);
+        dialog->accept();
+    });
+    window.activateWindow();
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().contains("/Subtype /Image"));
+}
+
 void offersARoot(Form1&, UiPort& ui) { ui.offer("x1", "2.0"); }
 
-TEST(WindowResults, OfferedValuesGoToTheResultsList) {
+TEST(WindowResults, OfferedValuesGoOnTheSheetUnderTheirRunsHeader) {
     const CommandTable table = {{"aq", "биквадратное уравнение", Trigger::MenuEntry, offersARoot}};
     MainWindow window(table);
+    window.sheet().setClock([] { return QTime(9, 5); });
     window.runControl(QStringLiteral("aq"));
     window.runControl(QStringLiteral("aq"));
-    ASSERT_EQ(window.resultsList()->count(), 2);
-    EXPECT_EQ(window.resultsList()->item(1)->text(), QStringLiteral("биквадратное уравнение: x1 = 2.0"));
+    EXPECT_EQ(window.sheet().text(), QStringLiteral("биквадратное уравнение — 09:05\nx1 = 2.0\n"
+                                                    "биквадратное уравнение — 09:05\nx1 = 2.0"));
+    EXPECT_EQ(window.resultsView()->model()->rowCount(), 4);
 }
 
 }  // namespace

@@ -389,6 +389,29 @@ TEST_F(WindowTest, AssistiveTechnologySeesTheMenuBarAndNamedBoxes) {
               QStringLiteral("Label16"));
 }
 
+// A command's box is not modal for the toolkit, so the window holds its own
+// input back while it is open: no click, key or shortcut reaches it.
+TEST_F(WindowTest, WhileABoxIsOpenTheWindowTakesNoInput) {
+    ModalWatchdog boxes;
+    int sheetLines = -1;
+    boxes.expect([&](QWidget* box) {
+        WrappingMenuBar* menu = window.menuBar();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->entryRect(4).center());  // sq
+        QTest::mouseClick(window.button("Command5"), Qt::LeftButton);
+        QTest::keyClick(window.canvasWidget(), Qt::Key_Space);
+        QTest::keyClick(window.canvasWidget(), Qt::Key_F10);
+        sheetLines = static_cast<int>(window.sheet().lines().size());
+        static_cast<QDialog*>(box)->reject();
+    });
+    boxes.answer(QStringLiteral("2"));
+    boxes.answer(QStringLiteral("3"));
+    window.runControl(QStringLiteral("input"));
+    EXPECT_EQ(labelText(Label::Label15), QStringLiteral("Label15"));  // sq never ran
+    EXPECT_EQ(window.menuBar()->activeEntry(), -1);
+    EXPECT_EQ(sheetLines, 1);  // the header of "ввод коэффицентов" alone
+    EXPECT_EQ(window.textBox(TextBox::Text6)->text(), QStringLiteral("2"));
+}
+
 TEST_F(WindowTest, ClosingTheWindowWhileABoxIsOpenEndsTheCommand) {
     ModalWatchdog boxes;
     boxes.expect([this](QWidget*) { window.close(); });  // at "a =": b and c are never asked

@@ -31,6 +31,8 @@ const Option kOptions[] = {
     {nullptr, "replay", "СЦЕНАРИЙ", "выполнить сценарий без окна и дисплея", false, nullptr,
      &CommandLine::replay},
     {nullptr, "canvas", "ФАЙЛ.png", "сохранить рисунок холста в PNG", true, nullptr, &CommandLine::canvas},
+    {nullptr, "sheet", "ФАЙЛ.pdf", "сохранить лист урока с рисунком в PDF", true, nullptr,
+     &CommandLine::sheet},
 };
 
 // The toolkit's usual options, which the window's application object takes:
@@ -185,7 +187,7 @@ QString helpText() {
                "Коды завершения:\n"
                "  %4  всё выполнено\n"
                "  %5  неверная командная строка или сценарий, сценарий не читается\n"
-               "  %6  не удалось записать выходной файл (рисунок холста или протокол)\n")
+               "  %6  не удалось записать выходной файл (рисунок холста, лист урока или протокол)\n")
         .arg(text(kTitle), usageText(), options)
         .arg(kExitSucceeded)
         .arg(kExitBadInput)

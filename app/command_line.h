@@ -16,6 +16,7 @@ struct CommandLine {
     bool version = false;
     std::optional<QString> replay;  // the script, or "-" for standard input
     std::optional<QString> canvas;  // the replay's canvas, saved as PNG
+    std::optional<QString> sheet;   // the replay's lesson sheet, saved as PDF
 };
 
 // The command line read, or the one-line reason why it is wrong.

@@ -17,6 +17,7 @@
 #include "app/command_line.h"
 #include "commands/registry.h"
 #include "ui/main_window.h"
+#include "ui/qt_translations.h"
 #include "ui/replay.h"
 
 namespace {
@@ -27,7 +28,8 @@ const char* const kName = "algebra-workbench";
 
 std::string local(const QString& s) { return QFile::encodeName(s).toStdString(); }
 
-int replay(const std::string& scriptPath, const std::optional<std::string>& canvas) {
+int replay(const std::string& scriptPath, const std::optional<std::string>& canvas,
+           const std::optional<std::string>& sheet) {
     // No display is needed: the canvas is drawn off screen, and the toolkit's
     // options, which only the window takes, are not passed on.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -35,7 +37,8 @@ int replay(const std::string& scriptPath, const std::optional<std::string>& canv
     static char name[] = "algebra-workbench";
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    if (scriptPath == "-") return aw::runReplay(std::cin, std::cout, std::cerr, aw::commandTable(), canvas);
+    if (scriptPath == "-")
+        return aw::runReplay(std::cin, std::cout, std::cerr, aw::commandTable(), canvas, sheet);
     std::error_code ignored;
     if (std::filesystem::is_directory(scriptPath, ignored)) {
         std::cerr << "cannot read the script " << aw::quoted(scriptPath) << ": it is a directory\n";
@@ -47,7 +50,7 @@ int replay(const std::string& scriptPath, const std::optional<std::string>& canv
                   << '\n';
         return aw::kExitBadInput;
     }
-    return aw::runReplay(script, std::cout, std::cerr, aw::commandTable(), canvas);
+    return aw::runReplay(script, std::cout, std::cerr, aw::commandTable(), canvas, sheet);
 }
 
 // The icon drawn for the program, at the sizes built in.
@@ -63,6 +66,7 @@ int openWindow(int argc, char** argv) {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kName));
     QGuiApplication::setWindowIcon(programIcon());
+    aw::installQtTranslations(app);
     aw::MainWindow window(aw::commandTable());
     window.show();
     return app.exec();
@@ -92,9 +96,10 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QString::fromUtf8(kName));
     QCoreApplication::setApplicationVersion(QStringLiteral(AW_VERSION));
     if (line.replay) {
-        std::optional<std::string> canvas;
+        std::optional<std::string> canvas, sheet;
         if (line.canvas) canvas = local(*line.canvas);
-        return replay(local(*line.replay), canvas);
+        if (line.sheet) sheet = local(*line.sheet);
+        return replay(local(*line.replay), canvas, sheet);
     }
     return openWindow(argc, argv);
 }

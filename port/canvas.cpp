@@ -183,15 +183,31 @@ void Canvas::clear() {
     forget();
 }
 
+void Canvas::setPixelRatio(double ratio) {
+    ratio = std::clamp(ratio, 1.0, 4.0);
+    if (ratio == ratio_) return;
+    text_.finish();  // its painter holds the old image
+    ratio_ = ratio;
+    width_ = static_cast<int>(std::lround(kWidth * ratio));
+    height_ = static_cast<int>(std::lround(kHeight * ratio));
+    image_ = image_.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                 .convertToFormat(QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio_);
+    stride_ = static_cast<int>(image_.bytesPerLine() / 4);
+    const Scale s = scale_;
+    setScale(s.left, s.top, s.right, s.bottom);
+    setPenWidth(logicalPen_);
+}
+
 void Canvas::setScale(float left, float top, float right, float bottom) {
     widen(left, right);
     if (top == bottom) {  // y up, as every plot has it
         widen(bottom, top);
     }
     scale_ = {left, top, right, bottom};
-    sx_ = kWidth / (static_cast<double>(right) - left);
+    sx_ = width_ / (static_cast<double>(right) - left);
     ox_ = -static_cast<double>(left) * sx_;
-    sy_ = kHeight / (static_cast<double>(bottom) - top);
+    sy_ = height_ / (static_cast<double>(bottom) - top);
     oy_ = -static_cast<double>(top) * sy_;
     placeDots();
     forget();
@@ -206,7 +222,8 @@ void Canvas::placeDots() {
 }
 
 void Canvas::setPenWidth(int pixels) {
-    pen_ = std::clamp(pixels, 1, kMaxPen);
+    logicalPen_ = std::clamp(pixels, 1, kMaxPen);
+    pen_ = std::max(1, static_cast<int>(std::lround(logicalPen_ * ratio_)));
     // A round dot pen_ pixels across: the pixels whose centres lie within
     // pen_/2 of the dot's centre.
     disc_.clear();
@@ -315,7 +332,7 @@ void Canvas::drawLine(float x1, float y1, float x2, float y2, std::uint32_t colo
     double ax = x1 * sx_ + dotX_, ay = y1 * sy_ + dotY_;
     double bx = x2 * sx_ + dotX_, by = y2 * sy_ + dotY_;
     const double margin = pen_ + 1;
-    const double left = -margin, top = -margin, right = kWidth + margin, bottom = kHeight + margin;
+    const double left = -margin, top = -margin, right = width_ + margin, bottom = height_ + margin;
     if (ax == bx || ay == by) {
         // Axes and other straight runs, however far their ends: clamped exactly.
         if (std::max(ax, bx) < left || std::min(ax, bx) > right || std::max(ay, by) < top ||
@@ -354,7 +371,7 @@ void Canvas::drawLine(float x1, float y1, float x2, float y2, std::uint32_t colo
 void Canvas::fillRow(int row, double from, double to, std::uint32_t rgb32) {
     // Pixels whose centres lie in [from, to].
     const double first = std::max(0.0, std::ceil(from - 0.5));
-    const double last = std::min(kWidth - 1.0, std::floor(to - 0.5));
+    const double last = std::min(width_ - 1.0, std::floor(to - 0.5));
     if (first > last) return;
     std::uint32_t* line = bits_ + static_cast<std::ptrdiff_t>(row) * stride_;
     for (int col = static_cast<int>(first); col <= static_cast<int>(last); ++col) line[col] = rgb32;
@@ -371,7 +388,7 @@ void Canvas::drawCircle(float cx, float cy, float r, std::uint32_t colour) {
     const double radius = std::fabs(static_cast<double>(r) * sx_);
     const double outer = radius + pen_ / 2.0, inner = radius - pen_ / 2.0;
     const std::uint32_t rgb32 = toRgb32(colour);
-    for (int row = 0; row < kHeight; ++row) {
+    for (int row = 0; row < height_; ++row) {
         const double dy = row + 0.5 - centreY;
         if (std::fabs(dy) > outer) continue;
         const double wide = std::sqrt(std::max(0.0, outer * outer - dy * dy));
@@ -388,14 +405,16 @@ void Canvas::drawCircle(float cx, float cy, float r, std::uint32_t colour) {
 bool Canvas::lineShows() const {
     // A line starting further left than this is far wider than any text.
     const double px = pixelX(current_.x), py = pixelY(current_.y);
-    return px < width_ && py < height_ && py > -kLineHeight && px > -1e6;
+    return px < width_ && py < height_ && py > -kLineHeight * ratio_ && px > -1e6;
 }
 
 void Canvas::printLine(const std::string& text, std::uint32_t colour) {
     forget();
-    if (!text.empty() && lineShows())
-        text_.print(static_cast<int>(std::floor(pixelX(current_.x))),
-                    static_cast<int>(std::floor(pixelY(current_.y))), text, toRgb32(colour));
+    if (!text.empty() && lineShows()) {
+        // In logical pixels, by the image's ratio; the glyph table is laid out at ratio 1.
+        const QPointF at(std::floor(pixelX(current_.x)) / ratio_, std::floor(pixelY(current_.y)) / ratio_);
+        text_.print(at, text, toRgb32(colour), ratio_ == 1);
+    }
     const double down = kLineHeight * (static_cast<double>(scale_.bottom) - scale_.top) / kHeight;
     const double next =
         std::clamp(current_.y + down, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));

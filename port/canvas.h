@@ -39,6 +39,12 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
+    // Image pixels per logical pixel (1 to 4): the image holds that many more
+    // pixels each way, drawn in the same user coordinates, with pens and dots
+    // as wide in logical pixels. What is drawn already is rescaled.
+    void setPixelRatio(double ratio);
+    double pixelRatio() const { return ratio_; }
+
     // Colours are 24-bit values with red in the low byte.
     void clear();
     // left = right (top = bottom) spans that axis from the value − 1 to + 1.
@@ -68,12 +74,12 @@ public:
     bool lineShows() const;
 
     Scale scale() const { return scale_; }
-    int penWidth() const { return pen_; }
+    int penWidth() const { return logicalPen_; }
     PointF currentPoint() const { return current_; }
     const QImage& image() const;
-    std::uint32_t pixel(int x, int y) const;  // 24-bit colour
+    std::uint32_t pixel(int x, int y) const;  // 24-bit colour, in image pixels
 
-    // The pixel column and row of a point, as the dots place it.
+    // The image pixel column and row of a point, as the dots place it.
     double pixelX(float x) const { return x * sx_ + ox_; }
     double pixelY(float y) const { return y * sy_ + oy_; }
 
@@ -95,7 +101,7 @@ private:
     static std::uint32_t toRgb32(std::uint32_t colour);
 
     QImage image_;
-    int width_, height_;  // the image's, in pixels
+    int width_, height_;  // the image's, in image pixels
     // The image's pixels, read again before each drawing: another holder of
     // the image (a copy taken for saving) keeps the pixels it had.
     std::uint32_t* bits_ = nullptr;
@@ -126,6 +132,10 @@ private:
     PointF current_;
     // The printed lines; reading the image draws those still waiting.
     mutable CanvasText text_{image_, kLineHeight};
+
+    // pen_ and every pixel above are the image's; the pen as set is logical.
+    double ratio_ = 1;
+    int logicalPen_ = 1;
 
     // The last dot drawn, when nothing else was drawn since: a dot at the same
     // pixels in the same colour changes nothing.

@@ -39,7 +39,7 @@ void CanvasText::ensurePainter(std::uint32_t rgb32) {
     }
 }
 
-void CanvasText::print(int left, int top, const std::string& text, std::uint32_t rgb32) {
+void CanvasText::print(QPointF topLeft, const std::string& text, std::uint32_t rgb32, bool byTable) {
     if (!fontReady_) {
         font_ = QFont(QStringLiteral("DejaVu Sans"));
         font_.setStyleHint(QFont::SansSerif);
@@ -50,8 +50,9 @@ void CanvasText::print(int left, int top, const std::string& text, std::uint32_t
         static const Table shared = learnGlyphs(font_);
         table_ = &shared;
     }
-    if (rgb32 == kBlack && fromTable(text)) {
-        double x = left;
+    if (byTable && rgb32 == kBlack && fromTable(text)) {
+        const double top = topLeft.y();
+        double x = topLeft.x();
         for (const char c : text) {
             const auto i = static_cast<unsigned char>(c);
             glyphs_.append(table_->glyph[i]);
@@ -62,7 +63,7 @@ void CanvasText::print(int left, int top, const std::string& text, std::uint32_t
     }
     draw();
     ensurePainter(rgb32);
-    painter_->drawText(QRect(left, top, 1 << 20, lineHeight_),
+    painter_->drawText(QRectF(topLeft.x(), topLeft.y(), 1 << 20, lineHeight_),
                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(text));
 }
 

@@ -29,8 +29,10 @@ public:
     CanvasText(const CanvasText&) = delete;
     CanvasText& operator=(const CanvasText&) = delete;
 
-    // One line with its top-left corner at the pixel (left, top).
-    void print(int left, int top, const std::string& text, std::uint32_t rgb32);
+    // One line with its top-left corner at a point of the image in logical
+    // pixels; byTable when the image's pixels are logical ones, so that the
+    // glyph table fits them.
+    void print(QPointF topLeft, const std::string& text, std::uint32_t rgb32, bool byTable);
     // Draws the lines waiting, before a dot in another colour than theirs.
     void beforeDot(std::uint32_t rgb32) {
         if (!glyphs_.isEmpty() && rgb32 != kBlack) draw();

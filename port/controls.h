@@ -61,6 +61,9 @@ struct ControlLayout {
     const char* initialText;
 };
 
+// The caption of the main window, which the lesson sheet carries too.
+inline constexpr const char* kFormCaption = "углы треугольника";
+
 // The designed client area; the window opens taller, down to the bottom of the
 // row at top 9600, so that the triangle's sides can be seen.
 inline constexpr int kClientWidthTwips = 14745;

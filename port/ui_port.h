@@ -1,11 +1,12 @@
 #pragma once
 // The only way a command reaches the user: message and input boxes, the
-// labels and text boxes of the window, the results list and the canvas.
+// labels and text boxes of the window, the results panel and the canvas.
 // Every operation is called from inside a running command and returns when
 // the user has closed the box, if it opens one.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/value.h"
 #include "port/colours.h"
@@ -21,6 +22,20 @@ struct AskOptions {
 };
 
 struct CommandEntry;
+
+// A result offered for display: its name ("x1") and its text.
+struct Offered {
+    std::string name, text;
+    // Already shown in a label of the window; given only so that the values
+    // offered with it read as one solution.
+    bool shownElsewhere = false;
+};
+
+// How values offered at once read together.
+enum class Together {
+    Solution,  // the coordinates of one solution: "x = 3.0; y = 2.0"
+    Roots,     // every root found of the equation asked for
+};
 
 class UiPort {
 public:
@@ -40,8 +55,15 @@ public:
     virtual std::string getText(TextBox box) = 0;
     virtual void setText(TextBox box, const std::string& text) = 0;
     // A result that has no field of its own in the window, such as a root
-    // named "x1"; it goes to the results list with the command's caption.
+    // named "x1"; it goes to the results panel, under the run's header.
     virtual void offer(const std::string& name, const std::string& text) = 0;
+    // Values that belong together, offered at once; each one not shown
+    // elsewhere goes on as offer would take it, unless the front end shows
+    // them together.
+    virtual void offerTogether(Together, const std::vector<Offered>& values) {
+        for (const Offered& v : values)
+            if (!v.shownElsewhere) offer(v.name, v.text);
+    }
 
     // The canvas. Coordinates and lengths are converted to single precision
     // first; a value beyond that range is an arithmetic failure.

@@ -4,8 +4,8 @@ set -eu
 
 # clang-format checks the sources' format; desktop-file-utils and appstream
 # validate the launcher and the metainfo; dpkg-dev derives the Debian package's
-# dependencies.
-PACKAGES="build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev clang-format"
+# dependencies; Qt's translations make its own dialogs and menus Russian.
+PACKAGES="build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev clang-format qt6-translations-l10n"
 
 missing=""
 for p in $PACKAGES; do

@@ -1,6 +1,8 @@
 #pragma once
 // Shows the canvas's image inside a sunken border. The image is drawn off
-// screen by the commands; this widget only paints it when asked.
+// screen by the commands; this widget only paints it when asked. Space or
+// Enter on the focused canvas is its click, as the click's command does not
+// use where the click was.
 
 #include <QWidget>
 
@@ -22,6 +24,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
 
 private:

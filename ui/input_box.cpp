@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +12,20 @@
 #include <QVBoxLayout>
 
 #include "port/controls.h"
+#include "ui/main_window.h"
 
 namespace aw {
+
+namespace {
+
+// A box of a command waits through the main window, whose close button still
+// works meanwhile; any other box is an ordinary modal one.
+int run(QWidget* parent, QDialog& box) {
+    if (auto* window = qobject_cast<MainWindow*>(parent)) return window->runBox(box);
+    return box.exec();
+}
+
+}  // namespace
 
 std::optional<QString> askInBox(QWidget* parent, const QString& prompt, const QString& defaultText,
                                 std::optional<int> xPos, std::optional<int> yPos) {
@@ -23,7 +36,7 @@ std::optional<QString> askInBox(QWidget* parent, const QString& prompt, const QS
     auto* layout = new QVBoxLayout(&box);
     auto* label = new QLabel(prompt, &box);
     label->setWordWrap(true);
-    label->setMinimumWidth(320);
+    label->setMinimumWidth(kBoxWidth);
     auto* field = new QLineEdit(defaultText, &box);
     field->setObjectName(QStringLiteral("inputField"));
     field->selectAll();
@@ -46,7 +59,7 @@ std::optional<QString> askInBox(QWidget* parent, const QString& prompt, const QS
         box.move(left, top);
     }
     field->setFocus();
-    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    if (run(parent, box) != QDialog::Accepted) return std::nullopt;
     return field->text();
 }
 
@@ -54,7 +67,16 @@ void showMessageBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
+    // One size for every message of up to two lines, so that OK stays in one
+    // place through a chain of them: a row under the text and the button as
+    // wide as the widest box the message box makes before it breaks the text
+    // into lines, and a text at least two lines high.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(kMessageWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
+    run(parent, box);
 }
 
 }  // namespace aw

@@ -1,17 +1,22 @@
 #pragma once
 // The modal boxes of the window: the input box with its prompt, entry field,
-// OK and Cancel, and the message box with one OK button.
+// OK and Cancel, and the message box with one OK button. Both are at least
+// kBoxWidth wide, so that titles show whole; messages of up to two lines all
+// make one box, so that a chain of them keeps OK in one place.
 
 #include <optional>
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace aw {
 
 // The one title of every box the program opens.
-inline const char* const kApplicationTitle = "Algebra Workbench";
+inline const char* const kApplicationTitle = "Алгебраический практикум";
+inline constexpr int kBoxWidth = 320;      // logical pixels
+inline constexpr int kMessageWidth = 480;  // the message box's text, whatever its length
 
 // The text as typed, or nothing when the box was cancelled. xPos and yPos are
 // twips from the screen's left and top edges; without them the box is centred

@@ -1,22 +1,40 @@
 #include "ui/main_window.h"
 
+#include <algorithm>
+#include <climits>
+
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QSplitter>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include "port/canvas.h"
 #include "port/colours.h"
 #include "ui/canvas_widget.h"
+#include "ui/form_font.h"
 #include "ui/input_box.h"
+#include "ui/picture_file.h"
+#include "ui/sheet.h"
+#include "ui/sheet_document.h"
 #include "ui/window_port.h"
 #include "ui/wrapping_menu_bar.h"
 
@@ -24,7 +42,33 @@ namespace aw {
 
 namespace {
 
-constexpr int kResultsHeight = 110;
+// The results panel opens this wide beside the form and never gets narrower.
+constexpr int kPanelWidth = 300;
+constexpr int kPanelMinimumWidth = 200;
+// The form's font: its largest size, and the least that still reads well.
+constexpr int kLargestFontPixels = 12, kSmallestFontPixels = 9;
+// A title bar and borders, until the window manager tells.
+const QMargins kFrameAllowance(4, 30, 4, 4);
+// The least size of the window: width, and height of the form's view.
+constexpr int kLeastWidth = 480, kLeastFormHeight = 100;
+// Room kept about a control that takes the focus in the scrolled form.
+constexpr int kFocusMargin = 16;
+
+// The label that names each text box, for assistive technology; a number
+// tells apart boxes under one heading.
+struct BoxName {
+    TextBox box;
+    Label by;
+    int number;
+};
+constexpr BoxName kBoxNames[] = {
+    {TextBox::Text5, Label::Label1, 0},   {TextBox::Text6, Label::Label2, 0},
+    {TextBox::Text7, Label::Label12, 0},  {TextBox::Text13, Label::Label8, 0},
+    {TextBox::Text12, Label::Label9, 0},  {TextBox::Text8, Label::Label7, 1},
+    {TextBox::Text9, Label::Label7, 2},   {TextBox::Text10, Label::Label7, 3},
+    {TextBox::Text11, Label::Label7, 4},  {TextBox::Text14, Label::Label11, 0},
+    {TextBox::Text15, Label::Label13, 0}, {TextBox::Text16, Label::Label14, 0},
+};
 const QColor kWhite(255, 255, 255);
 const QColor kFace(kFaceColour & 0xFF, (kFaceColour >> 8) & 0xFF, kFaceColour >> 16);
 
@@ -69,8 +113,8 @@ protected:
 }  // namespace
 
 MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
-    : QWidget(parent), table_(table), port_(std::make_unique<WindowPort>(*this)) {
-    setWindowTitle(QStringLiteral("углы треугольника"));
+    : QMainWindow(parent), table_(table), port_(std::make_unique<WindowPort>(*this)) {
+    setWindowTitle(QString::fromUtf8(kFormCaption));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kWhite);
     setPalette(pal);
@@ -84,42 +128,121 @@ MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
     for (const CommandEntry& e : table_)
         if (e.trigger == Trigger::MenuEntry) menu_->addEntry(e.name, QString::fromUtf8(e.caption));
     connect(menu_, &WrappingMenuBar::triggered, this, &MainWindow::runControl);
+    setMenuWidget(menu_);  // on top, whatever the form's scrolling
 
-    surface_ = new FormSurface(this);
-    surface_->resize(kClientWidthTwips / kTwipsPerPixel, kShownHeightTwips / kTwipsPerPixel);
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->setChildrenCollapsible(false);
+    surface_ = new FormSurface;
+    const int formWidth = kClientWidthTwips / kTwipsPerPixel;
+    const int formHeight = kShownHeightTwips / kTwipsPerPixel;
+    surface_->setFixedSize(formWidth, formHeight);
     buildControls();
-
-    results_ = new QListWidget(this);
-    results_->setObjectName(QStringLiteral("results"));
-    results_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    results_->setContextMenuPolicy(Qt::CustomContextMenu);
-    results_->setToolTip(QStringLiteral("Результаты: значения, которые команды выдают для просмотра"));
-    auto* copy = new QShortcut(QKeySequence::Copy, results_, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(copy, &QShortcut::activated, this, &MainWindow::copyResults);
-    connect(results_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu menu(results_);
-        menu.addAction(QStringLiteral("Копировать"), this, &MainWindow::copyResults);
-        menu.exec(results_->viewport()->mapToGlobal(at));
-    });
+    formScroll_ = new QScrollArea(splitter_);
+    formScroll_->setObjectName(QStringLiteral("formScroll"));
+    formScroll_->setFrameShape(QFrame::NoFrame);
+    formScroll_->setWidget(surface_);
+    formScroll_->setWidgetResizable(false);
+    formScroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    formScroll_->setPalette(pal);
+    formScroll_->viewport()->setAutoFillBackground(true);
+    buildResultsPanel();
+    splitter_->addWidget(formScroll_);
+    splitter_->addWidget(panel_);
+    // The form's controls keep their places: a wider window widens the form's
+    // view up to the whole form, then the panel; a narrower one takes from
+    // the form's view, which scrolls, so that the panel stays in sight.
+    formScroll_->setMaximumWidth(formWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
+    setCentralWidget(splitter_);
 
     auto* save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, this, &MainWindow::saveCanvasAs);
 
-    const int width = kClientWidthTwips / kTwipsPerPixel;
-    resize(width, menu_->heightForWidth(width) + surface_->height() + kResultsHeight);
-    placeChildren();
+    setMinimumWidth(kLeastWidth);
+    const QSize size = openingSize(QRect(0, 0, INT_MAX / 2, INT_MAX / 2));
+    resize(size);
+    splitter_->setSizes({formWidth, size.width() - formWidth - splitter_->handleWidth()});
     qApp->installEventFilter(this);
     canvasWidget_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::buildResultsPanel() {
+    sheet_ = new Sheet(Sheet::kDefaultLimit, this);
+    panel_ = new QWidget(splitter_);
+    panel_->setObjectName(QStringLiteral("resultsPanel"));
+    panel_->setMinimumWidth(kPanelMinimumWidth);
+    panel_->setAutoFillBackground(true);  // on the face colour, apart from the white form
+    QPalette face = panel_->palette();
+    face.setColor(QPalette::Window, kFace);
+    panel_->setPalette(face);
+
+    auto* heading = new QLabel(QStringLiteral("Результаты"), panel_);
+    heading->setObjectName(QStringLiteral("resultsHeading"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+
+    results_ = new QListView(panel_);
+    results_->setObjectName(QStringLiteral("results"));
+    results_->setModel(sheet_);
+    results_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_->setWordWrap(true);
+    results_->setResizeMode(QListView::Adjust);
+    results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    results_->setToolTip(QStringLiteral("Лист урока: что показала каждая команда"));
+    heading->setBuddy(results_);
+    // To the newest line once the view has laid out what came, not at every
+    // line, which would lay out the whole sheet each time.
+    auto* follow = new QTimer(results_);
+    follow->setSingleShot(true);
+    follow->setInterval(0);
+    connect(follow, &QTimer::timeout, results_, &QListView::scrollToBottom);
+    connect(sheet_, &QAbstractItemModel::rowsInserted, follow, qOverload<>(&QTimer::start));
+
+    auto* layout = new QVBoxLayout(panel_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(2);
+    layout->addWidget(heading);
+    layout->addWidget(results_, 1);
+
+    const auto action = [this](const QString& text, const QKeySequence& keys, Qt::ShortcutContext context,
+                               auto slot) {
+        auto* a = new QAction(text, this);
+        a->setShortcut(keys);
+        a->setShortcutContext(context);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QAction* copy = action(QStringLiteral("Копировать"), QKeySequence::Copy, Qt::WidgetShortcut,
+                           &MainWindow::copyResults);
+    QAction* selectAll = action(QStringLiteral("Выделить всё"), QKeySequence::SelectAll, Qt::WidgetShortcut,
+                                [this] { results_->selectAll(); });
+    QAction* clear = action(QStringLiteral("Очистить"), {}, Qt::WidgetShortcut, [this] { sheet_->clear(); });
+    QAction* saveSheet =
+        action(QStringLiteral("Сохранить лист…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+               Qt::WindowShortcut, &MainWindow::saveSheetAs);
+    QAction* print =
+        action(QStringLiteral("Печать…"), QKeySequence::Print, Qt::WindowShortcut, &MainWindow::printSheet);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    copy->setObjectName(QStringLiteral("copyResults"));
+    selectAll->setObjectName(QStringLiteral("selectAllResults"));
+    clear->setObjectName(QStringLiteral("clearResults"));
+    saveSheet->setObjectName(QStringLiteral("saveSheet"));
+    print->setObjectName(QStringLiteral("printSheet"));
+
+    results_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    results_->addActions({copy, selectAll, clear, separator, saveSheet, print});
+    addActions({saveSheet, print});                 // their keys work anywhere in the window
+    canvasWidget_->addActions({saveSheet, print});  // after the picture's own entry in its menu
+    setTabOrder(button(QStringLiteral("Command5")), results_);
 }
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 void MainWindow::buildControls() {
-    QFont formFont = font();
-    formFont.setPixelSize(12);
-    surface_->setFont(formFont);
-
     std::size_t labelIndex = 0, boxIndex = 0, buttonIndex = 0;
     for (const ControlLayout& c : controlLayouts()) {
         const QString text = QString::fromUtf8(c.initialText);
@@ -171,6 +294,18 @@ void MainWindow::buildControls() {
         order.push_back(textBox(*textBoxNamed(n)));
     for (const char* n : {"Command1", "Command4", "Command5"}) order.push_back(button(QString::fromUtf8(n)));
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+    fitFormFont(*surface_, kLargestFontPixels, kSmallestFontPixels);
+    for (QLabel* l : labels_) {
+        l->setAccessibleDescription(l->objectName());
+        showCutTextAsTooltip(*l);
+    }
+    for (const auto& [box, by, number] : kBoxNames) {
+        QString name = label(by)->text().trimmed();
+        if (number > 0) name += QStringLiteral(", %1").arg(number);
+        textBox(box)->setAccessibleName(name);
+        textBox(box)->setAccessibleDescription(textBox(box)->objectName());
+    }
 }
 
 QPushButton* MainWindow::button(const QString& name) const {
@@ -181,65 +316,244 @@ QPushButton* MainWindow::button(const QString& name) const {
 
 const Canvas& MainWindow::canvas() const { return port_->canvas(); }
 
-void MainWindow::placeChildren() {
-    const int menuHeight = menu_->heightForWidth(width());
-    menu_->setGeometry(0, 0, width(), menuHeight);
-    surface_->move(0, menuHeight);
-    const int resultsTop = menuHeight + surface_->height();
-    results_->setGeometry(0, resultsTop, width(), std::max(0, height() - resultsTop));
+QSize MainWindow::openingSize(const QRect& available) const {
+    const int formWidth = surface_->width(), formHeight = surface_->height();
+    const int natural = formWidth + splitter_->handleWidth() + kPanelWidth;
+    const auto heightAt = [&](int width) { return menu_->heightForWidth(width) + formHeight; };
+    // The narrowest width from the form's and the panel's own at which
+    // everything fits: the wider the window, the fewer rows the menu bar takes.
+    for (int width = natural; width <= available.width(); ++width)
+        if (heightAt(width) <= available.height()) return {width, heightAt(width)};
+    // Else the whole available area, the form scrolling inside it.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int across = available.width() < natural ? scrollBar : 0;
+    return {available.width(), std::min(heightAt(available.width()) + across, available.height())};
 }
 
-void MainWindow::resizeEvent(QResizeEvent*) { placeChildren(); }
+void MainWindow::fitToScreen() {
+    const QScreen* s = screen();
+    if (!s) return;
+    // Before the window is first mapped its frame is unknown: allow for a
+    // title bar and borders.
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) frame = kFrameAllowance;
+    const QRect area = s->availableGeometry();
+    const QSize size = openingSize(area.marginsRemoved(frame));
+    resize(size);
+    const QRect outer = QRect(QPoint(), size).marginsAdded(frame);
+    move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+    // The form as wide as it is, with its scroll bar when it scrolls down,
+    // as long as the panel keeps its least width; the panel the rest.
+    const int inside = size.width() - splitter_->handleWidth();
+    const bool down = menu_->heightForWidth(size.width()) + surface_->height() > size.height();
+    const int scrollBar = down ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    const int form = std::max(0, std::min(surface_->width() + scrollBar, inside - kPanelMinimumWidth));
+    splitter_->setSizes({form, inside - form});
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The least height that shows the menu bar's rows at this width and some
+    // of the form. Set here, as the toolkit's own least height would take the
+    // menu bar's rows at the least width, all on top of each other.
+    const int least = menu_->heightForWidth(width()) + kLeastFormHeight;
+    if (minimumHeight() != least) setMinimumHeight(least);
+}
+
+void MainWindow::followScreen() {
+    const double ratio = devicePixelRatioF();
+    if (ratio == port_->canvas().pixelRatio()) return;
+    port_->canvas().setPixelRatio(ratio);
+    canvasWidget_->update();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    fitToScreen();
+    if (QWindow* w = windowHandle()) connect(w, &QWindow::screenChanged, this, &MainWindow::followScreen);
+    followScreen();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Ends the program even while a command waits on a box: the box closes
+    // and the command stops.
+    closed_ = true;
+    if (box_) box_->reject();
+    QMainWindow::closeEvent(event);
+}
+
+int MainWindow::runBox(QDialog& box) {
+    if (closed_ && running_) throw WindowClosed{};
+    // Not a modal box for the toolkit, which would hold back the window's
+    // close button: the window's own input is held back below instead.
+    box.setWindowModality(Qt::NonModal);
+    const QPointer<QDialog> outer = box_;
+    box_ = &box;
+    QEventLoop loop;
+    connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    box.show();
+    box.raise();
+    box.activateWindow();
+    if (!box.isHidden()) loop.exec(QEventLoop::DialogExec);
+    box_ = outer;
+    if (closed_ && running_) throw WindowClosed{};
+    return box.result();
+}
 
 void MainWindow::runControl(const QString& name) {
     if (running_) return;
     const CommandEntry* command = findCommand(table_, name.toStdString());
     if (!command) return;
     running_ = true;
+    QString fault;
     try {
         runCommand(*command, state_, *port_);
+    } catch (const WindowClosed&) {
+        QGuiApplication::restoreOverrideCursor();
     } catch (const std::exception& e) {
         // Not an arithmetic failure: a fault of the program. Keep the window.
         QGuiApplication::restoreOverrideCursor();
-        showMessageBox(this, QStringLiteral("Внутренняя ошибка: ") + QString::fromUtf8(e.what()) +
-                                 QStringLiteral("\nКоманда остановлена."));
+        fault = QString::fromUtf8(e.what());
     }
     running_ = false;
+    if (!fault.isEmpty())
+        showMessageBox(
+            this, QStringLiteral("Внутренняя ошибка: ") + fault + QStringLiteral("\nКоманда остановлена."));
 }
 
 void MainWindow::saveCanvasAs() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить рисунок"), QStringLiteral("рисунок.png"),
-                                     QStringLiteral("Рисунок PNG (*.png)"));
-    if (path.isEmpty()) return;
-    if (!canvas().image().save(path, "PNG"))
-        showMessageBox(this, QStringLiteral("Не удалось сохранить рисунок в ") + path);
+    if (!box_) saveCanvasPicture(this, canvas());
 }
 
+SheetCover MainWindow::sheetCover() const { return {windowTitle(), QDate::currentDate(), canvas().image()}; }
+
+void MainWindow::saveSheetAs() {
+    QFileDialog dialog(this, QStringLiteral("Сохранить лист"),
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       QStringLiteral("Документ PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QStringLiteral("лист урока.pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    saveSheet(dialog.selectedFiles().constFirst());
+}
+
+bool MainWindow::saveSheet(const QString& path) {
+    QString why;
+    if (writeSheetPdf(path, *sheet_, sheetCover(), &why)) return true;
+    showMessageBox(this, QStringLiteral("Не удалось сохранить лист в ") + QDir::toNativeSeparators(path) +
+                             QStringLiteral(":\n") + why + QStringLiteral("\nЛист в окне остаётся как был."));
+    return false;
+}
+
+void MainWindow::printSheet() {
+    if (!printSheetWithDialog(this, *sheet_, sheetCover()))
+        showMessageBox(this, QStringLiteral("Не удалось начать печать на выбранном принтере."));
+}
+
+// The selected lines in their order, or the current one when none is selected.
 void MainWindow::copyResults() {
+    QModelIndexList rows = results_->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    if (rows.isEmpty() && results_->currentIndex().isValid()) rows << results_->currentIndex();
+    if (rows.isEmpty()) return;  // nothing to copy: the clipboard keeps what it holds
     QStringList lines;
-    for (const QListWidgetItem* item : results_->selectedItems()) lines << item->text();
-    if (lines.isEmpty() && results_->currentItem()) lines << results_->currentItem()->text();
+    for (const QModelIndex& row : rows) lines << row.data().toString();
     QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool mine = isActiveWindow() && QApplication::activeModalWidget() == nullptr;
-    if (mine && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (event->type() == QEvent::KeyPress) {
-            if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && !menu_->hasFocus()) {
-                menu_->enterKeyboardMode();
-                return true;
-            }
-            altArmed_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat() && !menu_->hasFocus();
-        } else if (key->key() == Qt::Key_Alt && altArmed_) {
-            altArmed_ = false;  // Alt pressed and let go alone: the menu bar
-            if (!menu_->hasFocus()) menu_->enterKeyboardMode();
+void MainWindow::showWhole(QWidget* control) {
+    // The whole control, not only a text box's cursor as the scroll area's
+    // own ensureWidgetVisible has it; its top-left part when it is too big.
+    const QRect r(control->mapTo(surface_, QPoint()), control->size());
+    const QSize view = formScroll_->viewport()->size();
+    const int xMargin = std::min(r.width() / 2 + kFocusMargin, view.width() / 2);
+    const int yMargin = std::min(r.height() / 2 + kFocusMargin, view.height() / 2);
+    formScroll_->ensureVisible(std::min(r.center().x(), r.left() + xMargin),
+                               std::min(r.center().y(), r.top() + yMargin), xMargin, yMargin);
+}
+
+bool MainWindow::blockedByBox(QObject* watched, QEvent* event) {
+    if (!box_ || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) return false;
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            event->accept();  // no shortcut of the window either
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress: return true;
+        case QEvent::WindowActivate:
+            if (watched == this)
+                QTimer::singleShot(0, box_, [box = box_] {
+                    box->raise();
+                    box->activateWindow();
+                });
+            return false;
+        default: return false;
+    }
+}
+
+bool MainWindow::keyForWindow(QObject* watched, QKeyEvent* key) {
+    if (key->type() == QEvent::KeyPress) {
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && !menu_->hasFocus()) {
+            menu_->enterKeyboardMode();
             return true;
         }
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            // The keyboard's context menu, as the Menu key gives it.
+            QWidget* target = QApplication::focusWidget();
+            if (!target || target->window() != this) target = qobject_cast<QWidget*>(watched);
+            if (!target) return false;
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, target->rect().center(),
+                                   target->mapToGlobal(target->rect().center()), key->modifiers());
+            QApplication::sendEvent(target, &menu);
+            return true;
+        }
+        altArmed_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat() && !menu_->hasFocus();
+    } else if (key->key() == Qt::Key_Alt && altArmed_) {
+        altArmed_ = false;  // Alt pressed and let go alone: the menu bar
+        if (!menu_->hasFocus()) menu_->enterKeyboardMode();
+        return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return false;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (blockedByBox(watched, event)) return true;
+    const bool mine = watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
+                      QApplication::activeModalWidget() == nullptr;
+    if (!mine) return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (keyForWindow(watched, static_cast<QKeyEvent*>(event))) return true;
+            break;
+        case QEvent::MouseButtonPress:
+            // A press cancels Alt, as in any menu bar, and ends the keyboard
+            // mode when it falls outside the bar.
+            altArmed_ = false;
+            if (menu_->inKeyboardMode() && watched != menu_) menu_->leaveKeyboardMode();
+            break;
+        case QEvent::FocusIn:
+            // Tab never stops on a control the scrolled form hides.
+            if (const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+                (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason) &&
+                surface_->isAncestorOf(static_cast<QWidget*>(watched)))
+                showWhole(static_cast<QWidget*>(watched));
+            break;
+        default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace aw

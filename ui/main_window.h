@@ -1,30 +1,42 @@
 #pragma once
-// The main window: the wrapping menu bar, the designed controls at their
-// twip places, the canvas and the results list. Every menu entry, button and
-// canvas click runs its command through one table.
+// The main window: the wrapping menu bar on top, over the form with the
+// designed controls at their twip places and the canvas, which scrolls when
+// the screen is smaller, beside the results panel that shows the lesson
+// sheet. Every menu entry, button and canvas click runs its command through
+// one table.
 
 #include <array>
 #include <memory>
 
-#include <QWidget>
+#include <QMainWindow>
+#include <QPointer>
 
 #include "core/form1.h"
 #include "port/command_entry.h"
 #include "port/controls.h"
 
+class QAction;
+class QDialog;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
+class QScrollArea;
+class QSplitter;
 
 namespace aw {
 
 class CanvasWidget;
+class Sheet;
 class WindowPort;
 class WrappingMenuBar;
 class Canvas;
+struct SheetCover;
 
-class MainWindow : public QWidget {
+// Unwinds a command whose window has closed.
+struct WindowClosed {};
+
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(const CommandTable& table, QWidget* parent = nullptr);
@@ -34,38 +46,72 @@ public:
     // when another command is running.
     void runControl(const QString& name);
     void saveCanvasAs();
+    // Asks where, then writes the sheet there as PDF.
+    void saveSheetAs();
+    // Writes the sheet as PDF; when it cannot, a box says why and the sheet
+    // stays as it is.
+    bool saveSheet(const QString& path);
+    // The sheet on a printer chosen in the standard dialog.
+    void printSheet();
+    // Runs a box of a command: the window takes no input until it closes,
+    // but its close button still ends the program. Throws WindowClosed when
+    // the window closes meanwhile or has closed already.
+    int runBox(QDialog& box);
+    // The size the window opens at: the whole form and the results panel
+    // where the screen's available area allows it, else as much as fits, the
+    // form scrolling.
+    QSize openingSize(const QRect& available) const;
 
     WrappingMenuBar* menuBar() const { return menu_; }
     QWidget* formSurface() const { return surface_; }
+    QScrollArea* formScroll() const { return formScroll_; }
     QLabel* label(Label l) const { return labels_[static_cast<std::size_t>(l)]; }
     QLineEdit* textBox(TextBox b) const { return boxes_[static_cast<std::size_t>(b)]; }
     QPushButton* button(const QString& name) const;
     CanvasWidget* canvasWidget() const { return canvasWidget_; }
-    QListWidget* resultsList() const { return results_; }
+    // The panel with the heading "Результаты" and the sheet's lines.
+    QWidget* resultsPanel() const { return panel_; }
+    QListView* resultsView() const { return results_; }
+    Sheet& sheet() const { return *sheet_; }
     const Canvas& canvas() const;
     Form1& state() { return state_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls();
+    void buildResultsPanel();
     void copyResults();
-    void placeChildren();
+    SheetCover sheetCover() const;
+    void fitToScreen();
+    void followScreen();
+    void showWhole(QWidget* control);
+    bool blockedByBox(QObject* watched, QEvent* event);
+    bool keyForWindow(QObject* watched, QKeyEvent* key);
 
     const CommandTable& table_;
     Form1 state_;
     std::unique_ptr<WindowPort> port_;
     WrappingMenuBar* menu_ = nullptr;
+    QSplitter* splitter_ = nullptr;  // the form, then the results panel
     QWidget* surface_ = nullptr;
+    QScrollArea* formScroll_ = nullptr;
     CanvasWidget* canvasWidget_ = nullptr;
-    QListWidget* results_ = nullptr;
+    Sheet* sheet_ = nullptr;
+    QWidget* panel_ = nullptr;
+    QListView* results_ = nullptr;
     std::array<QLabel*, kLabelCount> labels_{};
     std::array<QLineEdit*, kTextBoxCount> boxes_{};
     std::array<QPushButton*, 3> buttons_{};
     bool running_ = false;
     bool altArmed_ = false;
+    bool shown_ = false;
+    bool closed_ = false;
+    QPointer<QDialog> box_;  // the box a command waits on
 };
 
 }  // namespace aw

@@ -13,6 +13,8 @@
 
 #include "core/number_text.h"
 #include "port/canvas_summary.h"
+#include "ui/sheet.h"
+#include "ui/sheet_document.h"
 
 namespace aw {
 
@@ -49,7 +51,14 @@ ReplayPort::ReplayPort(std::ostream& transcript) : out_(transcript) {
     for (int i = 0; i < kTextBoxCount; ++i) boxes_[i] = layoutOf(allTextBoxes(i)).initialText;
 }
 
-void ReplayPort::showMessage(const std::string& text) { out_ << "message " << quoted(text) << '\n'; }
+void ReplayPort::record(const SheetEvent& event) {
+    if (sheet_) sheet_->record(event);
+}
+
+void ReplayPort::showMessage(const std::string& text) {
+    out_ << "message " << quoted(text) << '\n';
+    record(SheetEvent::message(text));
+}
 
 std::string ReplayPort::ask(const std::string& prompt, const AskOptions& options) {
     if (answers_.empty()) throw ReplayError("an input box opened with no answer queued: " + quoted(prompt));
@@ -60,12 +69,14 @@ std::string ReplayPort::ask(const std::string& prompt, const AskOptions& options
     if (options.xPos) out_ << " xpos " << *options.xPos;
     if (options.yPos) out_ << " ypos " << *options.yPos;
     out_ << " -> " << (answer ? quoted(*answer) : "cancel") << '\n';
+    record(SheetEvent::asked(prompt, answer));
     return answer.value_or("");
 }
 
 void ReplayPort::setCaption(Label label, const std::string& text) {
     labels_[static_cast<std::size_t>(label)] = text;
     out_ << "caption " << name(label) << ' ' << quoted(text) << '\n';
+    record(SheetEvent::caption(text));
 }
 
 std::string ReplayPort::getText(TextBox box) { return boxes_[static_cast<std::size_t>(box)]; }
@@ -73,15 +84,28 @@ std::string ReplayPort::getText(TextBox box) { return boxes_[static_cast<std::si
 void ReplayPort::setText(TextBox box, const std::string& text) {
     boxes_[static_cast<std::size_t>(box)] = text;
     out_ << "text " << name(box) << ' ' << quoted(text) << '\n';
+    record(SheetEvent::textSet(box, text));
+}
+
+void ReplayPort::writeOffer(const std::string& name, const std::string& text) {
+    out_ << "offer " << name << ' ' << quoted(text) << '\n';
 }
 
 void ReplayPort::offer(const std::string& name, const std::string& text) {
-    out_ << "offer " << name << ' ' << quoted(text) << '\n';
+    writeOffer(name, text);
+    record(SheetEvent::offered({{name, text}}));
+}
+
+void ReplayPort::offerTogether(Together together, const std::vector<Offered>& values) {
+    for (const Offered& v : values)
+        if (!v.shownElsewhere) writeOffer(v.name, v.text);
+    record(SheetEvent::offered(values, together));
 }
 
 void ReplayPort::commandStarted(const CommandEntry& command) {
     resetPointCount();
     out_ << "run " << command.name << '\n';
+    record(SheetEvent::runStarted(command.caption));
 }
 
 void ReplayPort::commandFinished(const CommandEntry& command) {
@@ -90,6 +114,7 @@ void ReplayPort::commandFinished(const CommandEntry& command) {
 
 void ReplayPort::commandFailed(const CommandEntry&, const std::string& reason) {
     out_ << "failure " << quoted(reason) << '\n';
+    record(SheetEvent::failed(reason));
 }
 
 void ReplayPort::canvasCleared() { out_ << "clear\n"; }
@@ -212,19 +237,36 @@ bool saveCanvas(const ReplayPort& port, const std::string& path, std::ostream& e
     return false;
 }
 
-}  // namespace
+// Writes the sheet as PDF, whole or not at all; false, with the reason on err,
+// when the file cannot be written.
+bool saveSheet(const ReplayPort& port, const Sheet& sheet, const std::string& path, std::ostream& err) {
+    const SheetCover cover{QString::fromUtf8(kFormCaption), QDate::currentDate(), port.canvas().image()};
+    QString why;
+    if (writeSheetPdf(QFile::decodeName(path.c_str()), sheet, cover, &why)) return true;
+    err << "could not write the sheet to " << quoted(path) << ": " << why.toStdString() << '\n';
+    return false;
+}
 
-int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err, const CommandTable& table,
-              const std::optional<std::string>& canvasPng) {
+// A session recorded on the sheet given, if any.
+int replay(std::istream& script, std::ostream& transcript, std::ostream& err, const CommandTable& table,
+           Sheet* sheet, const std::optional<std::string>& canvasPng,
+           const std::optional<std::string>& sheetPdf) {
     Form1 form;
     ReplayPort port(transcript);
+    port.setSheet(sheet);
+    // Both are tried whatever became of the other; true when both were written.
+    const auto saveOutputs = [&] {
+        const bool canvasSaved = !canvasPng || saveCanvas(port, *canvasPng, err);
+        const bool sheetSaved = !sheet || !sheetPdf || saveSheet(port, *sheet, *sheetPdf, err);
+        return canvasSaved && sheetSaved;
+    };
     std::string line;
     int number = 0;
     bool leftOver = false;  // answers the last run did not take
     const auto fail = [&](const std::string& why) {
         transcript.flush();
         err << "script line " << number << ": " << why << '\n';
-        if (canvasPng) saveCanvas(port, *canvasPng, err);
+        saveOutputs();
         return kExitBadInput;
     };
     while (std::getline(script, line)) {
@@ -267,8 +309,22 @@ int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err,
         err << "could not write the transcript\n";
         return kExitOutputFailed;
     }
-    if (canvasPng && !saveCanvas(port, *canvasPng, err)) return kExitOutputFailed;
-    return kExitSucceeded;
+    return saveOutputs() ? kExitSucceeded : kExitOutputFailed;
+}
+
+}  // namespace
+
+int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err, const CommandTable& table,
+              const std::optional<std::string>& canvasPng, const std::optional<std::string>& sheetPdf) {
+    if (!sheetPdf) return replay(script, transcript, err, table, nullptr, canvasPng, sheetPdf);
+    Sheet sheet;
+    return replay(script, transcript, err, table, &sheet, canvasPng, sheetPdf);
+}
+
+int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err, const CommandTable& table,
+              Sheet& sheet, const std::optional<std::string>& canvasPng,
+              const std::optional<std::string>& sheetPdf) {
+    return replay(script, transcript, err, table, &sheet, canvasPng, sheetPdf);
 }
 
 }  // namespace aw

@@ -15,6 +15,9 @@
 
 namespace aw {
 
+class Sheet;
+struct SheetEvent;
+
 // A script that cannot go on (an input box with no answer queued, and so on).
 class ReplayError {
 public:
@@ -46,11 +49,13 @@ private:
 const std::vector<std::string>& dumpedFieldNames();
 
 // The port of the replay: labels and text boxes kept in memory, answers from
-// a queue, every event written to the transcript.
+// a queue, every event written to the transcript and, when it is given one,
+// recorded on a sheet as the window would.
 class ReplayPort : public CanvasPort {
 public:
     explicit ReplayPort(std::ostream& transcript);
 
+    void setSheet(Sheet* sheet) { sheet_ = sheet; }
     void queueAnswer(std::optional<std::string> answer) { answers_.push_back(std::move(answer)); }
     bool answersQueued() const { return !answers_.empty(); }
     // As if the user typed into the box: no event.
@@ -63,6 +68,8 @@ public:
     std::string getText(TextBox box) override;
     void setText(TextBox box, const std::string& text) override;
     void offer(const std::string& name, const std::string& text) override;
+    // Each value not shown elsewhere is written as an offer of its own.
+    void offerTogether(Together together, const std::vector<Offered>& values) override;
     void commandStarted(const CommandEntry& command) override;
     void commandFinished(const CommandEntry& command) override;
     void commandFailed(const CommandEntry& command, const std::string& reason) override;
@@ -78,7 +85,11 @@ protected:
     void linePrinted(const std::string& text, PointF at) override;
 
 private:
+    void record(const SheetEvent& event);
+    void writeOffer(const std::string& name, const std::string& text);
+
     std::ostream& out_;
+    Sheet* sheet_ = nullptr;
     std::deque<std::optional<std::string>> answers_;  // nothing: a cancelled box
     std::string labels_[kLabelCount];
     std::string boxes_[kTextBoxCount];
@@ -88,15 +99,20 @@ private:
 enum ExitStatus : int {
     kExitSucceeded = 0,
     kExitBadInput = 2,      // a wrong command line, or a script that is wrong or cannot be read
-    kExitOutputFailed = 3,  // the canvas's PNG or the transcript could not be written
+    kExitOutputFailed = 3,  // the canvas's PNG, the sheet's PDF or the transcript could not be written
 };
 
 // Runs a script; gives the exit status, with the reason (and the script's line)
 // on err when it is not kExitSucceeded. The canvas is saved as PNG to canvasPng
-// when one is given, also after a wrong line; a wrong script's status wins over
-// a failed save.
+// and the session's sheet as PDF to sheetPdf when they are given, also after a
+// wrong line; a wrong script's status wins over a failed save.
 int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err, const CommandTable& table,
-              const std::optional<std::string>& canvasPng = std::nullopt);
+              const std::optional<std::string>& canvasPng = std::nullopt,
+              const std::optional<std::string>& sheetPdf = std::nullopt);
+// The same, with the session's sheet recorded on `sheet`.
+int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err, const CommandTable& table,
+              Sheet& sheet, const std::optional<std::string>& canvasPng = std::nullopt,
+              const std::optional<std::string>& sheetPdf = std::nullopt);
 
 // A text in double quotes, so that one event stays one line: backslash and
 // quote are escaped, and so are the control characters (\n, \r, \t, \0, and

@@ -3,12 +3,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
 #include "port/command_entry.h"
 #include "ui/canvas_widget.h"
+#include "ui/form_font.h"
 #include "ui/input_box.h"
 #include "ui/main_window.h"
+#include "ui/sheet.h"
 
 namespace aw {
 
@@ -31,7 +32,10 @@ private:
 
 WindowPort::WindowPort(MainWindow& window) : window_(window), progress_(&window) {}
 
+void WindowPort::record(const SheetEvent& event) { window_.sheet().record(event); }
+
 void WindowPort::showMessage(const std::string& text) {
+    record(SheetEvent::message(text));
     Pause pause(*this);
     showMessageBox(&window_, QString::fromStdString(text));
 }
@@ -41,43 +45,51 @@ std::string WindowPort::ask(const std::string& prompt, const AskOptions& options
     const auto answer =
         askInBox(&window_, QString::fromStdString(prompt),
                  QString::fromStdString(options.defaultText.value_or("")), options.xPos, options.yPos);
-    return answer ? answer->toStdString() : std::string();
+    const std::optional<std::string> typed = answer ? std::optional(answer->toStdString()) : std::nullopt;
+    record(SheetEvent::asked(prompt, typed));
+    return typed.value_or("");
 }
 
 void WindowPort::setCaption(Label label, const std::string& text) {
-    window_.label(label)->setText(QString::fromStdString(text));
+    record(SheetEvent::caption(text));
+    QLabel* l = window_.label(label);
+    l->setText(QString::fromStdString(text));
+    showCutTextAsTooltip(*l);
 }
 
 std::string WindowPort::getText(TextBox box) { return window_.textBox(box)->text().toStdString(); }
 
 void WindowPort::setText(TextBox box, const std::string& text) {
+    record(SheetEvent::textSet(box, text));
     window_.textBox(box)->setText(QString::fromStdString(text));
 }
 
 void WindowPort::offer(const std::string& name, const std::string& text) {
-    const QString caption = running_ ? QString::fromUtf8(running_->caption) : QString();
-    QListWidget* list = window_.resultsList();
-    list->addItem(caption + QStringLiteral(": ") + QString::fromStdString(name) + QStringLiteral(" = ") +
-                  QString::fromStdString(text));
-    list->scrollToBottom();
+    record(SheetEvent::offered({{name, text}}));
+}
+
+void WindowPort::offerTogether(Together together, const std::vector<Offered>& values) {
+    record(SheetEvent::offered(values, together));
 }
 
 void WindowPort::commandStarted(const CommandEntry& command) {
-    running_ = &command;
     resetPointCount();
+    record(SheetEvent::runStarted(command.caption));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     progress_.start(QString::fromUtf8(command.caption));
 }
 
 void WindowPort::commandFinished(const CommandEntry&) {
     progress_.finish();
-    running_ = nullptr;
     QGuiApplication::restoreOverrideCursor();
     window_.canvasWidget()->update();
 }
 
 void WindowPort::commandFailed(const CommandEntry&, const std::string& reason) {
-    showMessage("Ошибка вычисления: " + reason + "\nКоманда остановлена.");
+    record(SheetEvent::failed(reason));  // the sheet words it itself, not as the box's message
+    Pause pause(*this);
+    showMessageBox(&window_,
+                   QString::fromStdString("Ошибка вычисления: " + reason + "\nКоманда остановлена."));
 }
 
 void WindowPort::progress(double fraction) {

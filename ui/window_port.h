@@ -1,6 +1,7 @@
 #pragma once
 // The port of the window: boxes are real modal boxes, labels and text boxes
-// are the window's widgets, offered values go to the results list.
+// are the window's widgets; what a run shows, offered values among it, goes
+// on the window's sheet.
 
 #include "port/canvas_port.h"
 #include "ui/run_progress.h"
@@ -8,6 +9,7 @@
 namespace aw {
 
 class MainWindow;
+struct SheetEvent;
 
 class WindowPort : public CanvasPort {
 public:
@@ -19,6 +21,7 @@ public:
     std::string getText(TextBox box) override;
     void setText(TextBox box, const std::string& text) override;
     void offer(const std::string& name, const std::string& text) override;
+    void offerTogether(Together together, const std::vector<Offered>& values) override;
     void commandStarted(const CommandEntry& command) override;
     void commandFinished(const CommandEntry& command) override;
     void commandFailed(const CommandEntry& command, const std::string& reason) override;
@@ -27,9 +30,9 @@ public:
 private:
     // Shows the canvas and the normal cursor while the user answers a box.
     class Pause;
+    void record(const SheetEvent& event);
 
     MainWindow& window_;
-    const CommandEntry* running_ = nullptr;
     RunProgress progress_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -11,6 +12,8 @@
 #include <QStyle>
 #include <QStyleOptionMenuItem>
 
+#include "ui/menu_bar_accessible.h"
+
 namespace aw {
 
 namespace {
@@ -18,6 +21,8 @@ constexpr int kPadX = 7, kPadY = 2, kMargin = 2;
 }
 
 WrappingMenuBar::WrappingMenuBar(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = (QAccessible::installFactory(accessibleMenuBar), true);
+    Q_UNUSED(accessible);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);  // entered by Alt or F10, not by Tab
     setAttribute(Qt::WA_Hover);
@@ -94,6 +99,18 @@ void WrappingMenuBar::setActive(int i) {
     if (i == active_) return;
     active_ = i;
     update();
+    if (i >= 0 && hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(i);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void WrappingMenuBar::trigger(int i) {
+    if (i < 0 || i >= count()) return;
+    const QString name = entries_[i].name;
+    leaveKeyboardMode();
+    emit triggered(name);
 }
 
 void WrappingMenuBar::mouseMoveEvent(QMouseEvent* e) {
@@ -112,9 +129,7 @@ void WrappingMenuBar::mouseReleaseEvent(QMouseEvent* e) {
     const int i = entryAt(e->position().toPoint());
     const bool run = e->button() == Qt::LeftButton && i >= 0 && i == pressed_;
     pressed_ = -1;
-    if (!run) return;
-    leaveKeyboardMode();
-    emit triggered(entries_[i].name);
+    if (run) trigger(i);
 }
 
 void WrappingMenuBar::enterKeyboardMode() {
@@ -123,6 +138,7 @@ void WrappingMenuBar::enterKeyboardMode() {
     returnFocus_ = current != this ? current : nullptr;
     setFocusPolicy(Qt::StrongFocus);
     setFocus(Qt::ShortcutFocusReason);
+    typed_.clear();
     setActive(0);
 }
 
@@ -176,17 +192,42 @@ void WrappingMenuBar::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_Home: setActive(0); break;
         case Qt::Key_End: setActive(n - 1); break;
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space: {
-            const QString name = entries_[active_].name;
-            leaveKeyboardMode();
-            emit triggered(name);
+        case Qt::Key_Enter: trigger(active_); break;
+        case Qt::Key_Space:
+            if (typed_.isEmpty() || sinceTyped_.elapsed() > QApplication::keyboardInputInterval()) {
+                trigger(active_);
+                break;
+            }
+            findTyped(e->text());  // a blank inside a caption being typed
             break;
-        }
         case Qt::Key_Escape:
         case Qt::Key_Alt:
         case Qt::Key_F10: leaveKeyboardMode(); break;
-        default: QWidget::keyPressEvent(e);
+        default:
+            if (!e->text().isEmpty() && e->text().at(0).isPrint() &&
+                !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+                findTyped(e->text());
+            else
+                QWidget::keyPressEvent(e);
+    }
+}
+
+void WrappingMenuBar::findTyped(const QString& text) {
+    if (typed_.isEmpty() || sinceTyped_.elapsed() > QApplication::keyboardInputInterval()) typed_.clear();
+    typed_ += text;
+    sinceTyped_.start();
+    // The same letter again and again steps through the entries that start
+    // with it; more letters narrow the search from the current entry on.
+    const bool oneLetter = typed_.count(typed_.front()) == typed_.size();
+    const QString wanted = oneLetter ? typed_.left(1) : typed_;
+    const int n = count();
+    const int first = oneLetter ? active_ + 1 : active_;
+    for (int k = 0; k < n; ++k) {
+        const int i = ((first + k) % n + n) % n;
+        if (entries_[i].caption.startsWith(wanted, Qt::CaseInsensitive)) {
+            setActive(i);
+            return;
+        }
     }
 }
 

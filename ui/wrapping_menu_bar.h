@@ -1,9 +1,10 @@
 #pragma once
 // A flat menu bar that wraps its entries onto as many rows as the width needs,
 // so that every entry is visible at once. Entries highlight under the mouse;
-// the keyboard enters with Alt or F10, moves with the arrows, runs with Enter
-// and leaves with Escape.
+// the keyboard enters with Alt or F10, moves with the arrows or by typing the
+// start of a caption, runs with Enter and leaves with Escape.
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -23,8 +24,12 @@ public:
     QRect entryRect(int i) const;
     int activeEntry() const { return active_; }
 
-    // Takes the keyboard with the first entry highlighted.
+    // Takes the keyboard with the first entry highlighted; gives it back.
     void enterKeyboardMode();
+    void leaveKeyboardMode();
+    bool inKeyboardMode() const { return hasFocus(); }
+    // Runs entry i, as a click on it does.
+    void trigger(int i);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -51,14 +56,17 @@ private:
     QVector<QRect> layoutFor(int width) const;
     int entryAt(const QPoint& p) const;
     void setActive(int i);
-    void leaveKeyboardMode();
     int rowStep(int from, int direction) const;
+    // The next entry whose caption starts with what was typed lately.
+    void findTyped(const QString& text);
 
     QVector<Entry> entries_;
     QVector<QRect> rects_;
     int active_ = -1;   // highlighted entry, under the mouse or the keyboard
     int pressed_ = -1;  // entry the mouse went down on
     QWidget* returnFocus_ = nullptr;
+    QString typed_;  // letters typed within the keyboard's input interval
+    QElapsedTimer sinceTyped_;
 };
 
 }  // namespace aw

@@ -1,6 +1,9 @@
 #include "commands/equations/biquadratic.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "commands/equations/back_substitution.h"
 #include "commands/equations/reduced.h"
@@ -10,7 +13,12 @@ namespace aw {
 
 namespace {
 
-void offerRoot(UiPort& ui, const char* name, const Value& root) { ui.offer(name, rootText(root)); }
+// The roots of the equation of the fourth degree, not those of the quadratic in t.
+void offerRoots(UiPort& ui, std::initializer_list<std::pair<const char*, Value>> roots) {
+    std::vector<Offered> offered;
+    for (const auto& [name, root] : roots) offered.push_back({name, rootText(root)});
+    ui.offerTogether(Together::Roots, offered);
+}
 
 Value realCubeRoot(const Value& t) { return Value(std::cbrt(toDouble(t))); }
 
@@ -31,8 +39,7 @@ void solveBiquadraticEquation(Form1& f, UiPort& ui) {
             ui.showMessage("2 корня для исходного уравнения");
             f.x1 = squareRoot(f.x);
             f.x2 = -squareRoot(f.x);
-            offerRoot(ui, "x1", f.x1);
-            offerRoot(ui, "x2", f.x2);
+            offerRoots(ui, {{"x1", f.x1}, {"x2", f.x2}});
         }
         return;
     }
@@ -42,18 +49,14 @@ void solveBiquadraticEquation(Form1& f, UiPort& ui) {
     if (s > 0 && p > 0) {
         f.x1 = squareRoot(f.x1);
         f.x2 = squareRoot(f.x2);
-        offerRoot(ui, "x1", f.x1);
-        offerRoot(ui, "-x1", -f.x1);
-        offerRoot(ui, "x2", f.x2);
-        offerRoot(ui, "-x2", -f.x2);
+        offerRoots(ui, {{"x1", f.x1}, {"-x1", -f.x1}, {"x2", f.x2}, {"-x2", -f.x2}});
     } else if (s < 0 && p > 0) {
         ui.showMessage("Уравнение не имеет действительных корней");
     } else if (s > 0 && p < 0) {
         const Value positive = f.x1 > 0 ? f.x1 : f.x2;
         f.x1 = squareRoot(positive);
         f.x2 = -squareRoot(positive);
-        offerRoot(ui, "x1", f.x1);
-        offerRoot(ui, "x2", f.x2);
+        offerRoots(ui, {{"x1", f.x1}, {"x2", f.x2}});
     }
     // A zero root, or opposite signs with a sum of at most 0: nothing more.
 }

@@ -36,8 +36,10 @@ void reportSolutions(UiPort& ui, const Roots& roots, const Report& report, const
             if (report.gap)
                 ui.setCaption(Label::Label17,
                               std::string("y =") + report.gap + formatNumber(y, Decimals::OneOrTwo));
-            if (roots.unshown) ui.offer("x", formatNumber(roots.first, Decimals::OneOrTwo));
-            ui.offer("y", shown(y, report.offerOne));
+            // The root is offered only where sq did not show it in Label19.
+            ui.offerTogether(Together::Solution,
+                             {{"x", formatNumber(roots.first, Decimals::OneOrTwo), !roots.unshown},
+                              {"y", shown(y, report.offerOne)}});
             return;
         }
         case Roots::Count::Two: {
@@ -50,8 +52,12 @@ void reportSolutions(UiPort& ui, const Roots& roots, const Report& report, const
                 ui.setCaption(Label::Label18,
                               std::string("y2 =") + report.gap + formatNumber(y2, Decimals::OneOrTwo));
             }
-            ui.offer("y1", shown(y1, report.offerFirst));
-            ui.offer("y2", shown(y2, report.offerSecond));
+            // The roots are in Label19 and Label20; each goes with its ordinate.
+            ui.offerTogether(Together::Solution, {{"x1", formatNumber(roots.first, Decimals::OneOrTwo), true},
+                                                  {"y1", shown(y1, report.offerFirst)}});
+            ui.offerTogether(Together::Solution,
+                             {{"x2", formatNumber(roots.second, Decimals::OneOrTwo), true},
+                              {"y2", shown(y2, report.offerSecond)}});
             return;
         }
     }

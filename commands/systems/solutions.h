@@ -71,6 +71,7 @@ using Ordinate = std::function<Value(const Value& x)>;
 
 // Shows the message for the number of roots and, for each root, its ordinate:
 // first(x) for the one root and the first of two, second(x) for the second.
+// Each ordinate is offered together with its root, as one solution.
 void reportSolutions(UiPort& ui, const Roots& roots, const Report& report, const Ordinate& first,
                      const Ordinate& second);
 

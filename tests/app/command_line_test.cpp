@@ -39,6 +39,11 @@ const Case kCases[] = {
     {"repeated option", {"--replay", "-", "--replay", "-"}, 2, "", "параметр --replay указан дважды"},
     {"value for a flag", {"--version=2"}, 2, "", "параметр --version не принимает значения"},
     {"canvas without replay", {"--canvas", "{dir}/a.png"}, 2, "", "только вместе с --replay"},
+    {"sheet without replay",
+     {"--sheet", "{dir}/a.pdf"},
+     2,
+     "",
+     "параметр --sheet действует только вместе с --replay"},
     {"window option in replay", {"--replay", "{script}", "-style", "fusion"}, 2, "", "только для окна"},
     {"directory as script",
      {"--replay", "{dir}"},
@@ -60,12 +65,18 @@ const Case kCases[] = {
      3,
      "end input\n",
      "could not save the canvas to \"{dir}/none/a.png\": "},
+    {"sheet in a missing folder",
+     {"--replay", "{script}", "--sheet", "{dir}/none/a.pdf"},
+     3,
+     "end input\n",
+     "could not write the sheet to \"{dir}/none/a.pdf\": "},
     {"transcript not written", {"--replay", "{script}"}, 3, "", "could not write the transcript\n", true},
     {"canvas written",
      {"--replay", "{script}", "--canvas", "{dir}/a b.png"},
      0,
      "text Text6 \"-5\"\n",
      nullptr},
+    {"sheet written", {"--replay", "{script}", "--sheet", "{dir}/лист урока.pdf"}, 0, "end input\n", nullptr},
     {"help", {"--help"}, 0, "Использование:\n  algebra-workbench\n", ""},
     {"help, short", {"-h"}, 0, "Коды завершения:\n  0  всё выполнено\n  2  ", ""},
     {"version",
@@ -121,6 +132,11 @@ TEST_P(CommandLine, EndsWithItsStatusAndText) {
         QFile png(arguments.last());
         ASSERT_TRUE(png.open(QIODevice::ReadOnly)) << arguments.last().toStdString();
         EXPECT_TRUE(png.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+    }
+    if (c.status == 0 && arguments.contains("--sheet")) {
+        QFile pdf(arguments.last());
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << arguments.last().toStdString();
+        EXPECT_TRUE(pdf.read(5) == "%PDF-");
     }
 }
 

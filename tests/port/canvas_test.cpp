@@ -27,9 +27,9 @@ std::set<std::pair<int, int>> inked(const Canvas& c) {
     std::set<std::pair<int, int>> out;
     constexpr std::uint32_t bg = Canvas::kBackground;  // red in the low byte
     const QRgb background = qRgb(bg & 0xFF, (bg >> 8) & 0xFF, bg >> 16);
-    for (int y = 0; y < Canvas::kHeight; ++y) {
+    for (int y = 0; y < c.image().height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(c.image().constScanLine(y));
-        for (int x = 0; x < Canvas::kWidth; ++x)
+        for (int x = 0; x < c.image().width(); ++x)
             if (row[x] != background) out.insert({x, y});
     }
     return out;
@@ -294,6 +294,72 @@ TEST(CanvasClear, ErasesButKeepsScaleAndPen) {
     EXPECT_EQ(c.penWidth(), 7);
     EXPECT_EQ(c.currentPoint().x, 0);
     EXPECT_EQ(c.currentPoint().y, 0);
+}
+
+// The smallest rectangle of pixels holding them all.
+QRect boundsOf(const std::set<std::pair<int, int>>& px) {
+    QRect r;
+    for (const auto& [x, y] : px) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// At a pixel ratio of 2 the same picture in the same user coordinates, at
+// twice the pixels each way, pens as wide in logical pixels.
+TEST(CanvasPixelRatio, TwiceThePixelsHoldTheSamePicture) {
+    const auto draw = [](Canvas& c, bool text) {
+        c.setScale(-4, 3, 6, -3);
+        c.setPenWidth(5);
+        c.plotPoint(1, 1, kBlack);
+        c.drawLine(-3, -2, 5, 2, kRed);
+        c.setPenWidth(1);
+        c.drawCircle(-1, 0, 1, kBlack);
+        if (text) {
+            c.plotPoint(2, -1, kBlack);
+            c.printLine(" 5 ", kBlack);
+        }
+    };
+    for (const bool text : {false, true}) {
+        Canvas one, two;
+        two.setPixelRatio(2);
+        draw(one, text);
+        draw(two, text);
+        SCOPED_TRACE(text ? "with text" : "lines and dots");
+        EXPECT_EQ(two.image().size(), one.image().size() * 2);
+        EXPECT_EQ(two.image().deviceIndependentSize(), one.image().size());
+        EXPECT_EQ(two.penWidth(), 1);
+        const auto a = inked(one), b = inked(two);
+        const QRect ra = boundsOf(a), rb = boundsOf(b);
+        EXPECT_LE(std::abs(rb.left() - 2 * ra.left()), 2);
+        EXPECT_LE(std::abs(rb.top() - 2 * ra.top()), 2);
+        EXPECT_LE(std::abs(rb.right() - 2 * ra.right() - 1), 2);
+        EXPECT_LE(std::abs(rb.bottom() - 2 * ra.bottom() - 1), 2);
+        EXPECT_GT(b.size(), 3 * a.size());
+        EXPECT_LT(b.size(), 5 * a.size());
+    }
+    // A pixel of the red line, at (1, 0), at both ratios.
+    Canvas one, two;
+    two.setPixelRatio(2);
+    draw(one, false);
+    draw(two, false);
+    const double x = one.pixelX(1), y = one.pixelY(0);
+    EXPECT_EQ(one.pixel(static_cast<int>(x), static_cast<int>(y)), kRed);
+    EXPECT_EQ(two.pixel(static_cast<int>(2 * x), static_cast<int>(2 * y)), kRed);
+}
+
+// A window moved to a screen of another ratio keeps what was drawn.
+TEST(CanvasPixelRatio, AChangedRatioKeepsTheDrawing) {
+    Canvas c;
+    c.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
+    c.setPenWidth(7);
+    c.plotPoint(100.5f, 200.5f, kBlack);
+    c.setPixelRatio(2);
+    EXPECT_EQ(c.pixel(201, 401), kBlack);
+    EXPECT_EQ(c.penWidth(), 7);
+    c.plotPoint(300.5f, 200.5f, kBlack);
+    std::set<std::pair<int, int>> newDot;
+    for (const auto& p : inked(c))
+        if (p.first > 400) newDot.insert(p);
+    EXPECT_EQ(boundsOf(newDot), QRect(594, 394, 14, 14));  // 7 logical pixels across
 }
 
 // The port: a stretch of points with one beyond single precision draws and

@@ -6,22 +6,39 @@
 #include <deque>
 #include <functional>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "commands/registry.h"
 #include "port/canvas.h"
 #include "ui/canvas_widget.h"
+#include "ui/form_font.h"
+#include "ui/input_box.h"
 #include "ui/main_window.h"
+#include "ui/qt_translations.h"
+#include "ui/sheet.h"
 #include "ui/wrapping_menu_bar.h"
 
 namespace aw {
@@ -41,33 +58,46 @@ public:
     // The next box is an input box: type the text and press OK.
     void answer(const QString& text) {
         expected_.push_back([text](QWidget* box) {
+            EXPECT_GE(box->width(), kBoxWidth);
             auto* field = box->findChild<QLineEdit*>(QStringLiteral("inputField"));
             ASSERT_NE(field, nullptr) << "expected an input box";
             field->setText(text);
             static_cast<QDialog*>(box)->accept();
         });
     }
+    // The next box is handled by the function given.
+    void expect(Handler handle) { expected_.push_back(std::move(handle)); }
     // The next box is a message box whose text contains the given words.
     void message(const QString& words) {
         expected_.push_back([words](QWidget* box) {
             auto* m = qobject_cast<QMessageBox*>(box);
             ASSERT_NE(m, nullptr) << "expected a message box";
+            EXPECT_GE(m->width(), kBoxWidth);
             EXPECT_TRUE(m->text().contains(words)) << m->text().toStdString();
-            EXPECT_EQ(m->windowTitle(), QStringLiteral("Algebra Workbench"));
+            EXPECT_EQ(m->windowTitle(), QString::fromUtf8(kApplicationTitle));
             m->accept();
         });
     }
 
-    // The next box is handled by the test.
-    void expect(Handler handle) { expected_.push_back(std::move(handle)); }
-
 private:
+    // A command's box is not modal for the toolkit (the main window holds
+    // its own input back); any other box is.
+    static QWidget* openBox() {
+        if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog*>(w) && w->isVisible()) return w;
+        return nullptr;
+    }
+
     void poll() {
-        QWidget* box = QApplication::activeModalWidget();
+        QWidget* box = openBox();
         if (!box || box == handled_) return;
         handled_ = box;
         if (expected_.empty()) {
-            ADD_FAILURE() << "unexpected modal box: " << box->metaObject()->className();
+            ADD_FAILURE() << "unexpected modal box: " << box->metaObject()->className()
+                          << (qobject_cast<QMessageBox*>(box)
+                                  ? qobject_cast<QMessageBox*>(box)->text().toStdString()
+                                  : "");
             if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
             return;
         }
@@ -132,8 +162,8 @@ TEST_F(WindowTest, MenuBarHoldsThe32CommandsInOrder) {
     for (int i = 0; i < 32; ++i) EXPECT_EQ(menu->caption(i), QString::fromUtf8(captions[i])) << i;
 }
 
-TEST_F(WindowTest, EveryMenuEntryIsVisibleAtTheDefaultWidth) {
-    EXPECT_EQ(window.width(), 983);
+TEST_F(WindowTest, EveryMenuEntryIsVisibleAtTheOpeningWidth) {
+    EXPECT_EQ(window.formSurface()->width(), 983);
     const WrappingMenuBar* menu = window.menuBar();
     int rows = 0, lastTop = -1;
     for (int i = 0; i < menu->count(); ++i) {
@@ -143,7 +173,7 @@ TEST_F(WindowTest, EveryMenuEntryIsVisibleAtTheDefaultWidth) {
     }
     EXPECT_GT(rows, 1);
     // The designed controls start below the last row.
-    EXPECT_GE(window.formSurface()->y(), menu->entryRect(31).bottom());
+    EXPECT_GE(window.formScroll()->mapTo(&window, QPoint()).y(), menu->entryRect(31).bottom());
 }
 
 TEST_F(WindowTest, MenuBarReflowsWhenTheWindowNarrows) {
@@ -258,15 +288,402 @@ TEST_F(WindowTest, ALongRunShowsItsProgressAndStops) {
     }
 }
 
+TEST_F(WindowTest, OpensInsideTheScreenWithTheFormScrolling) {
+    // The offscreen screen, 800 × 600, is smaller than the form.
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window.geometry())) << window.width() << " × " << window.height();
+    EXPECT_GT(window.formScroll()->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(window.formScroll()->verticalScrollBar()->value(), 0);  // the form from its top
+}
+
+// The size the window opens at on the available areas of screens: a large
+// one, a school laptop's 1366 × 768 at 100 %, 1920 × 1080 at 150 %,
+// 2880 × 1800 at 200 % and 640 × 480, less their panels. The whole form can
+// be reached, the results panel beside it.
+TEST_F(WindowTest, TheOpeningSizeFitsEachScreenWithTheWholeFormReachable) {
+    const QRect areas[] = {
+        {0, 0, 1920, 1040}, {0, 0, 1366, 728}, {0, 0, 1280, 680}, {0, 0, 1440, 860}, {0, 0, 640, 450}};
+    for (const QRect& area : areas) {
+        const QSize size = window.openingSize(area);
+        SCOPED_TRACE(std::to_string(area.width()) + " × " + std::to_string(area.height()));
+        EXPECT_LE(size.width(), area.width());
+        EXPECT_LE(size.height(), area.height());
+        window.resize(size);
+        QApplication::processEvents();
+        const QScrollArea* scroll = window.formScroll();
+        const QWidget* view = scroll->viewport();
+        const QRect viewRect(view->mapTo(&window, QPoint()), view->size());
+        const QWidget* panel = window.resultsPanel();
+        const QRect panelRect(panel->mapTo(&window, QPoint()), panel->size());
+        EXPECT_TRUE(window.rect().contains(panelRect));
+        EXPECT_GE(panelRect.left(), viewRect.right());  // beside the form
+        EXPECT_GE(view->height(), 80);
+        EXPECT_GE(view->width(), 100);
+        EXPECT_GE(scroll->horizontalScrollBar()->maximum() + view->width(), window.formSurface()->width());
+        EXPECT_GE(scroll->verticalScrollBar()->maximum() + view->height(), window.formSurface()->height());
+        if (area.width() == 1920) {
+            EXPECT_GE(viewRect.width(), window.formSurface()->width());
+        }
+        for (int i = 0; i < window.menuBar()->count(); ++i)
+            EXPECT_LE(window.menuBar()->entryRect(i).right(), size.width());
+    }
+}
+
+TEST_F(WindowTest, TabScrollsTheFormToTheControlItReaches) {
+    window.resize(640, 450);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QWidget* view = window.formScroll()->viewport();
+    // From the canvas through the text boxes and the buttons.
+    for (int stop = 0; stop < 15; ++stop) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && view->isAncestorOf(focus)) << stop;
+        const QRect seen(focus->mapTo(view, QPoint()), focus->size());
+        EXPECT_TRUE(view->rect().contains(seen)) << focus->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowTest, CaptionsFitTheirControlsOrShowAsTooltips) {
+    // Label4's 48 letters cannot fit its one line at a readable size.
+    QStringList cut;
+    for (QWidget* w : window.formSurface()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!textFits(*w)) cut << w->objectName();
+    EXPECT_EQ(cut, QStringList{QStringLiteral("Label4")});
+    EXPECT_EQ(window.label(Label::Label4)->toolTip(), window.label(Label::Label4)->text());
+    EXPECT_TRUE(window.label(Label::Label8)->toolTip().isEmpty());
+    EXPECT_LE(window.formSurface()->font().pixelSize(), 12);
+    EXPECT_GE(window.formSurface()->font().pixelSize(), 9);
+}
+
+int canvasClicks = 0;
+void countsAClick(Form1&, UiPort&) { ++canvasClicks; }
+
+TEST(WindowKeyboard, SpaceAndEnterOnTheCanvasAreItsClick) {
+    const CommandTable table = {{"Picture1", "щелчок по рисунку", Trigger::CanvasClick, countsAClick}};
+    MainWindow window(table);
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Space, Qt::NoModifier},
+                                                              {Qt::Key_Return, Qt::NoModifier},
+                                                              {Qt::Key_Enter, Qt::KeypadModifier}};
+    canvasClicks = 0;
+    for (const auto& [key, modifiers] : keys) QTest::keyClick(window.canvasWidget(), key, modifiers);
+    EXPECT_EQ(canvasClicks, 3);
+    QTest::keyClick(window.canvasWidget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(canvasClicks, 3);
+}
+
+TEST_F(WindowTest, ShiftF10OpensTheContextMenuOfTheFocusedControl) {
+    QStringList seen;
+    QTimer::singleShot(50, [&seen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (const QAction* a : menu->actions()) seen << a->text();
+        menu->close();
+    });
+    QTest::keyClick(window.canvasWidget(), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.front(), QStringLiteral("Сохранить рисунок…"));
+}
+
+TEST_F(WindowTest, TypingInTheMenuBarFindsTheNextEntryStartingSo) {
+    // letters typed after F10 → the entry highlighted
+    const std::pair<const char*, int> cases[] = {{"с", 3},     {"сс", 8}, {"ссс", 9}, {"пос", 15},
+                                                 {"пост", 15}, {"л", 30}, {"И", 31},  {"щ", 0}};
+    window.activateWindow();
+    for (const auto& [typed, entry] : cases) {
+        QTest::keyClick(window.canvasWidget(), Qt::Key_F10);
+        for (const QChar letter : QString::fromUtf8(typed)) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+            QApplication::sendEvent(window.menuBar(), &press);
+        }
+        EXPECT_EQ(window.menuBar()->activeEntry(), entry) << typed;
+        QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+    }
+}
+
+TEST_F(WindowTest, AMousePressCancelsAlt) {
+    window.activateWindow();
+    QTest::keyPress(window.canvasWidget(), Qt::Key_Alt);
+    QTest::mousePress(window.label(Label::Label15), Qt::LeftButton);
+    QTest::mouseRelease(window.label(Label::Label15), Qt::LeftButton);
+    QTest::keyRelease(window.canvasWidget(), Qt::Key_Alt);
+    EXPECT_FALSE(window.menuBar()->inKeyboardMode());
+    QTest::keyPress(window.canvasWidget(), Qt::Key_Alt);  // alone, it still enters the menu bar
+    QTest::keyRelease(window.canvasWidget(), Qt::Key_Alt);
+    EXPECT_TRUE(window.menuBar()->inKeyboardMode());
+}
+
+TEST_F(WindowTest, AssistiveTechnologySeesTheMenuBarAndNamedBoxes) {
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window.menuBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::MenuBar);
+    ASSERT_EQ(bar->childCount(), 32);
+    for (int i = 0; i < 32; ++i) {
+        QAccessibleInterface* entry = bar->child(i);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->role(), QAccessible::MenuItem);
+        EXPECT_EQ(entry->text(QAccessible::Name), window.menuBar()->caption(i));
+        EXPECT_EQ(entry->parent(), bar);
+        EXPECT_EQ(bar->indexOfChild(entry), i);
+        ASSERT_NE(entry->actionInterface(), nullptr);
+        EXPECT_EQ(entry->actionInterface()->actionNames(),
+                  QStringList{QAccessibleActionInterface::pressAction()});
+    }
+    bar->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());  // sq
+    EXPECT_EQ(labelText(Label::Label15), QStringLiteral("нуль не может быть первым коэффицентом уравнения"));
+
+    const std::pair<TextBox, const char*> names[] = {{TextBox::Text5, "a ="},
+                                                     {TextBox::Text7, "с ="},
+                                                     {TextBox::Text9, "корни возвратного уравнения, 2"},
+                                                     {TextBox::Text14, "AB ="}};
+    for (const auto& [box, name] : names)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(window.textBox(box))->text(QAccessible::Name),
+                  QString::fromUtf8(name));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.label(Label::Label16))->text(QAccessible::Name),
+              QStringLiteral("Label16"));
+}
+
+// A command's box is not modal for the toolkit, so the window holds its own
+// input back while it is open: no click, key or shortcut reaches it.
+TEST_F(WindowTest, WhileABoxIsOpenTheWindowTakesNoInput) {
+    ModalWatchdog boxes;
+    int sheetLines = -1;
+    boxes.expect([&](QWidget* box) {
+        WrappingMenuBar* menu = window.menuBar();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->entryRect(4).center());  // sq
+        QTest::mouseClick(window.button("Command5"), Qt::LeftButton);
+        QTest::keyClick(window.canvasWidget(), Qt::Key_Space);
+        QTest::keyClick(window.canvasWidget(), Qt::Key_F10);
+        sheetLines = static_cast<int>(window.sheet().lines().size());
+        static_cast<QDialog*>(box)->reject();
+    });
+    boxes.answer(QStringLiteral("2"));
+    boxes.answer(QStringLiteral("3"));
+    window.runControl(QStringLiteral("input"));
+    EXPECT_EQ(labelText(Label::Label15), QStringLiteral("Label15"));  // sq never ran
+    EXPECT_EQ(window.menuBar()->activeEntry(), -1);
+    EXPECT_EQ(sheetLines, 1);  // the header of "ввод коэффицентов" alone
+    EXPECT_EQ(window.textBox(TextBox::Text6)->text(), QStringLiteral("2"));
+}
+
+TEST_F(WindowTest, ClosingTheWindowWhileABoxIsOpenEndsTheCommand) {
+    ModalWatchdog boxes;
+    boxes.expect([this](QWidget*) { window.close(); });  // at "a =": b and c are never asked
+    window.runControl(QStringLiteral("input"));
+    EXPECT_FALSE(window.isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QDialog*>(w) && w->isVisible());
+    EXPECT_EQ(window.textBox(TextBox::Text5)->text(), QStringLiteral("Text5"));
+}
+
+TEST_F(WindowTest, AChainOfMessagesKeepsOkInOnePlace) {
+    ModalWatchdog boxes;
+    QList<QRect> okAt;
+    for (int i = 0; i < 12; ++i)  // the instructions' twelve messages
+        boxes.expect([&okAt](QWidget* box) {
+            auto* m = qobject_cast<QMessageBox*>(box);
+            ASSERT_NE(m, nullptr);
+            const QAbstractButton* ok = m->button(QMessageBox::Ok);
+            okAt << QRect(ok->mapToGlobal(QPoint()), ok->size());
+            m->accept();
+        });
+    window.runControl(QStringLiteral("inst1"));
+    ASSERT_EQ(okAt.size(), 12);
+    for (const QRect& r : okAt) EXPECT_EQ(r, okAt.front());
+}
+
+TEST_F(WindowTest, PictureIsSavedInPicturesAsPngAtEitherSize) {
+    QTemporaryDir folder;
+    ModalWatchdog boxes;
+    QString start;
+    const auto save = [&](const QString& file, int filter) {
+        boxes.expect([&, file, filter](QWidget* box) {
+            auto* dialog = qobject_cast<QFileDialog*>(box);
+            ASSERT_NE(dialog, nullptr);
+            start = dialog->directory().absolutePath();
+            EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("png"));
+            ASSERT_EQ(dialog->nameFilters().size(), 2);
+            dialog->selectNameFilter(dialog->nameFilters()[filter]);
+            dialog->setDirectory(folder.path());
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        window.saveCanvasAs();
+    };
+    save(QStringLiteral("экран"), 0);
+    save(QStringLiteral("печать"), 1);
+    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QDir(pictures).exists()) pictures = QDir::homePath();
+    EXPECT_EQ(start, QDir(pictures).absolutePath());
+    const QImage screen(folder.filePath(QStringLiteral("экран.png")));
+    const QImage print(folder.filePath(QStringLiteral("печать.png")));
+    EXPECT_EQ(screen.size(), window.canvas().image().size());
+    EXPECT_EQ(print.width(), screen.width() * 3);  // at ratio 1
+    // Both print as large as the canvas shows at 96 pixels to the inch.
+    EXPECT_NEAR(screen.width() / (screen.dotsPerMeterX() * 0.0254), 661 / 96.0, 0.01);
+    EXPECT_NEAR(print.width() / (print.dotsPerMeterX() * 0.0254), 661 / 96.0, 0.01);
+}
+
+TEST(WindowTexts, QtsOwnTextsAreRussian) {
+    ASSERT_TRUE(installQtTranslations(*QCoreApplication::instance()));
+    const std::pair<const char*, const char*> texts[] = {{"QLineEdit", "&Undo"},
+                                                         {"QLineEdit", "Select All"},
+                                                         {"QFileDialog", "File &name:"},
+                                                         {"QFileDialog", "Look in:"}};
+    for (const auto& [context, text] : texts)
+        EXPECT_NE(QCoreApplication::translate(context, text), QString::fromUtf8(text)) << text;
+}
+
+// The window at sizes from a small netbook to a large screen: the results
+// panel lies wholly inside it, as wide as its minimum at least, with its
+// heading; on a wide window the form keeps its designed width beside it.
+TEST_F(WindowTest, ResultsPanelStaysInsideTheWindowAtEverySize) {
+    const QSize opening = window.size();
+    for (const QSize size :
+         {opening, QSize(1366, 768), QSize(1920, 1080), QSize(1024, 600), QSize(640, 480)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        const QWidget* panel = window.resultsPanel();
+        const QRect inWindow(panel->mapTo(&window, QPoint()), panel->size());
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_TRUE(window.rect().contains(inWindow)) << size.width() << "x" << size.height();
+        EXPECT_GE(inWindow.width(), 200) << size.width();
+        EXPECT_GE(inWindow.top(), window.menuBar()->height()) << size.width();
+        const auto* heading = panel->findChild<QLabel*>(QStringLiteral("resultsHeading"));
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->text(), QStringLiteral("Результаты"));
+        EXPECT_GT(window.resultsView()->height(), 2 * heading->height()) << size.width();
+        if (size.width() >= 1366) {
+            EXPECT_GE(inWindow.left(), window.formSurface()->width());
+        }
+    }
+}
+
+// A session in the window: each run under its header, each step in order,
+// and a run that fails keeps what it showed before the failure.
+TEST_F(WindowTest, TheSheetShowsEveryRunUnderItsHeader) {
+    ModalWatchdog boxes;
+    window.sheet().setClock([] { return QTime(10, 15); });
+    for (const char* a : {"1", "-5", "4"}) boxes.answer(QString::fromUtf8(a));
+    window.runControl(QStringLiteral("input"));
+    boxes.message(QStringLiteral("2 корня"));
+    window.runControl(QStringLiteral("sq"));
+    boxes.answer(QStringLiteral("1e400"));
+    boxes.message(QStringLiteral("Ошибка вычисления"));
+    window.runControl(QStringLiteral("input"));
+
+    EXPECT_EQ(window.sheet().text(), QStringLiteral("ввод коэффицентов — 10:15\n"
+                                                    "a = → 1\nb = → -5\nc = → 4\na = 1\nb = -5\nс = 4\n"
+                                                    "квадратное уравнение — 10:15\n"
+                                                    "дискриминант =9\n2 корня\nx1 =4.0\nx2 =1.0\n"
+                                                    "ввод коэффицентов — 10:15\n"
+                                                    "a = → 1e400\n"
+                                                    "Ошибка вычисления: число вне допустимого диапазона — "
+                                                    "команда остановлена"));
+    const QAbstractItemModel* shown = window.resultsView()->model();
+    EXPECT_EQ(shown->rowCount(), 15);
+    EXPECT_TRUE(shown->index(7, 0).data(Qt::FontRole).value<QFont>().bold());  // a header
+}
+
+QAction* actionNamed(QWidget* w, const char* name) {
+    for (QAction* a : w->actions())
+        if (a->objectName() == QLatin1String(name)) return a;
+    return nullptr;
+}
+
+TEST_F(WindowTest, SheetMenuCopiesSelectsEverythingAndClears) {
+    window.runControl(QStringLiteral("sq"));  // a = 0: its refusal in Label15
+    window.runControl(QStringLiteral("je"));  // nothing but the header
+    QWidget* view = window.resultsView();
+    EXPECT_EQ(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList captions;
+    for (const QAction* a : view->actions()) captions << a->text();
+    EXPECT_EQ(captions, QStringList({QStringLiteral("Копировать"), QStringLiteral("Выделить всё"),
+                                     QStringLiteral("Очистить"), QString(), QStringLiteral("Сохранить лист…"),
+                                     QStringLiteral("Печать…")}));
+    EXPECT_TRUE(window.canvasWidget()->actions().contains(actionNamed(view, "saveSheet")));
+    EXPECT_EQ(actionNamed(view, "saveSheet")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    EXPECT_EQ(actionNamed(view, "printSheet")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+
+    actionNamed(view, "selectAllResults")->trigger();
+    actionNamed(view, "copyResults")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), window.sheet().text());
+    EXPECT_EQ(window.sheet().lines().size(), 3u);
+
+    actionNamed(view, "clearResults")->trigger();
+    EXPECT_EQ(window.resultsView()->model()->rowCount(), 0);
+    window.runControl(QStringLiteral("je"));
+    EXPECT_EQ(window.sheet().lines().size(), 1u);
+}
+
+// Ctrl+Shift+S asks where in the save dialog, which adds ".pdf".
+TEST_F(WindowTest, TheSheetIsSavedAsPdfWhereTheDialogSays) {
+    ModalWatchdog boxes;
+    QTemporaryDir dir;
+    window.runControl(QStringLiteral("sq"));
+    boxes.expect([&](QWidget* box) {
+        auto* dialog = qobject_cast<QFileDialog*>(box);
+        ASSERT_NE(dialog, nullptr) << box->metaObject()->className();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(dir.filePath(QStringLiteral("урок")));  // typed, as a user would
+        static_cast<QDialog*>(dialog)->accept();              // as the Save button does
+    });
+    window.activateWindow();
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QFile pdf(dir.filePath(QStringLiteral("урок.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+TEST_F(WindowTest, AnUnwritablePlaceIsReportedAndTheSheetStays) {
+    ModalWatchdog boxes;
+    window.runControl(QStringLiteral("sq"));
+    const QString before = window.sheet().text();
+    boxes.message(QStringLiteral("Не удалось сохранить лист в /nonexistent/урок.pdf"));
+    EXPECT_FALSE(window.saveSheet(QStringLiteral("/nonexistent/урок.pdf")));
+    EXPECT_EQ(window.sheet().text(), before);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/nonexistent/урок.pdf")));
+}
+
+// Ctrl+P opens the standard print dialog; printed to a PDF file there, the
+// sheet comes out as from "Сохранить лист…".
+TEST_F(WindowTest, TheSheetIsPrintedThroughThePrintDialog) {
+    ModalWatchdog boxes;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("печать.pdf"));
+    window.runControl(QStringLiteral("sq"));
+    boxes.expect([&](QWidget* box) {
+        auto* dialog = qobject_cast<QPrintDialog*>(box);
+        ASSERT_NE(dialog, nullptr) << box->metaObject()->className();
+        // Never a real printer from a test: the dialog's own entry for a PDF file.
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_TRUE(printers && file);
+        const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+        ASSERT_GE(toFile, 0);
+        printers->setCurrentIndex(toFile);
+        file->setText(path);
+        dialog->accept();
+    });
+    window.activateWindow();
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().contains("/Subtype /Image"));
+}
+
 void offersARoot(Form1&, UiPort& ui) { ui.offer("x1", "2.0"); }
 
-TEST(WindowResults, OfferedValuesGoToTheResultsList) {
+TEST(WindowResults, OfferedValuesGoOnTheSheetUnderTheirRunsHeader) {
     const CommandTable table = {{"aq", "биквадратное уравнение", Trigger::MenuEntry, offersARoot}};
     MainWindow window(table);
+    window.sheet().setClock([] { return QTime(9, 5); });
     window.runControl(QStringLiteral("aq"));
     window.runControl(QStringLiteral("aq"));
-    ASSERT_EQ(window.resultsList()->count(), 2);
-    EXPECT_EQ(window.resultsList()->item(1)->text(), QStringLiteral("биквадратное уравнение: x1 = 2.0"));
+    EXPECT_EQ(window.sheet().text(), QStringLiteral("биквадратное уравнение — 09:05\nx1 = 2.0\n"
+                                                    "биквадратное уравнение — 09:05\nx1 = 2.0"));
+    EXPECT_EQ(window.resultsView()->model()->rowCount(), 4);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#!/bin/sh
+# Takes the README's screenshots of the window on virtual displays with a
+# window manager: 1366 × 768 at 100 % and 1920 × 1080 at 150 %, after a plot
+# and a system whose solutions go to the results. Needs xvfb, openbox,
+# xdotool and imagemagick; run after a build.
+set -eu
+cd "$(dirname "$0")/.."
+exe="$(pwd)/build/release/app/algebra-workbench"
+[ -x "$exe" ] || { echo "build the program first: $exe" >&2; exit 2; }
+
+if [ "${1:-}" != "--on-display" ]; then
+    xvfb-run -a -s "-screen 0 1366x768x24" "$0" --on-display docs/screen-1366x768.png 1
+    xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --on-display docs/screen-1920x1080-150.png 1.5
+    exit 0
+fi
+
+out="$2"
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+QT_SCALE_FACTOR="$3" "$exe" >/dev/null 2>&1 &
+app=$!
+sleep 2
+keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
+answer() { xdotool type --delay 60 -- "$1"; keys Return; }
+# ввод коэффицентов: a = 1, b = -5, c = 4; then квадратичная функция.
+keys F10 Right Right Right Right Right Right Return
+answer 1; answer -5; answer 4
+keys F10 Right Right Return
+sleep 1
+keys Return
+sleep 2
+# система суммы квадратов и произведения чисел with 13 and 6, through its messages.
+keys F10 End Left Left Left Left Left Return
+answer 13; answer 6
+keys Return Return Return Return Return
+sleep 1
+import -window root png:"$out"
+kill "$app" "$wm"

@@ -1,0 +1,153 @@
+#include "ui/sheet.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QStringList>
+
+namespace aw {
+
+namespace {
+
+using K = SheetEvent::Kind;
+using L = SheetLine::Kind;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// What the window shows beside a text box: the label that names it, or the
+// box's own name where none does.
+QString boxCaption(TextBox box) {
+    static const std::pair<TextBox, Label> kNamedBy[] = {
+        {TextBox::Text5, Label::Label1},   {TextBox::Text6, Label::Label2},
+        {TextBox::Text7, Label::Label12},  {TextBox::Text13, Label::Label8},
+        {TextBox::Text12, Label::Label9},  {TextBox::Text14, Label::Label11},
+        {TextBox::Text15, Label::Label13}, {TextBox::Text16, Label::Label14},
+    };
+    for (const auto& [named, label] : kNamedBy)
+        if (named == box) return QString::fromUtf8(layoutOf(label).initialText);
+    return QString::fromUtf8(name(box)) + QStringLiteral(" =");
+}
+
+QString offeredText(const std::vector<Offered>& values, std::optional<Together> together) {
+    QStringList parts;
+    for (const Offered& v : values)
+        parts << (together == Together::Roots ? qs(v.text) : qs(v.name) + QStringLiteral(" = ") + qs(v.text));
+    const QString joined = parts.join(QStringLiteral("; "));
+    return together == Together::Roots ? QStringLiteral("корни уравнения: ") + joined : joined;
+}
+
+// A text of several lines as that many sheet lines.
+std::vector<SheetLine> split(L kind, const QString& text) {
+    std::vector<SheetLine> out;
+    for (const QString& part : text.split(QLatin1Char('\n'))) out.push_back({kind, part});
+    return out;
+}
+
+}  // namespace
+
+QColor colourOf(SheetLine::Kind kind) {
+    return kind == L::Failure ? QColor(0x99, 0x00, 0x00) : QColor(Qt::black);
+}
+
+std::vector<SheetLine> sheetLines(const SheetEvent& e, const QTime& time) {
+    switch (e.kind) {
+        case K::RunStarted:
+            return {{L::Header, qs(e.text) + QStringLiteral(" — ") + time.toString(QStringLiteral("HH:mm"))}};
+        case K::Asked: {
+            QString answer = QStringLiteral("(отмена)");
+            if (e.answer) answer = e.answer->empty() ? QStringLiteral("(пусто)") : qs(*e.answer);
+            return split(L::Question, qs(e.text) + QStringLiteral(" → ") + answer);
+        }
+        case K::Message: return split(L::Message, qs(e.text));
+        case K::Caption:
+            if (e.text.empty()) return {};
+            return split(L::Field, qs(e.text));
+        case K::TextSet: return {{L::Field, boxCaption(e.box) + QLatin1Char(' ') + qs(e.text)}};
+        case K::Offered: return {{L::Offer, offeredText(e.values, e.together)}};
+        case K::Failed:
+            return {{L::Failure, QStringLiteral("Ошибка вычисления: ") + qs(e.text) +
+                                     QStringLiteral(" — команда остановлена")}};
+    }
+    return {};
+}
+
+Sheet::Sheet(int limit, QObject* parent)
+    : QAbstractListModel(parent), limit_(limit), clock_([] { return QTime::currentTime(); }) {}
+
+void Sheet::record(const SheetEvent& event) {
+    if (event.kind == K::RunStarted || runs_.empty()) runs_.push_back(0);
+    append(sheetLines(event, event.kind == K::RunStarted ? clock_() : QTime()));
+    keepWithinLimit();
+}
+
+void Sheet::append(const std::vector<SheetLine>& lines) {
+    if (lines.empty()) return;
+    const int first = static_cast<int>(lines_.size());
+    beginInsertRows({}, first, first + static_cast<int>(lines.size()) - 1);
+    lines_.insert(lines_.end(), lines.begin(), lines.end());
+    runs_.back() += static_cast<int>(lines.size());
+    endInsertRows();
+}
+
+void Sheet::dropRows(int first, int count) {
+    beginRemoveRows({}, first, first + count - 1);
+    lines_.erase(lines_.begin() + first, lines_.begin() + first + count);
+    endRemoveRows();
+}
+
+void Sheet::keepWithinLimit() {
+    while (runs_.size() > 1 && static_cast<int>(lines_.size()) - runs_.front() >= limit_) {
+        const int count = runs_.front();
+        runs_.pop_front();
+        if (count > 0) dropRows(0, count);
+    }
+    // One run longer than the limit by itself: its oldest lines go, in one
+    // step for every further limit's worth, and its header stays.
+    if (runs_.size() == 1 && runs_.front() > 2 * limit_) {
+        const int count = runs_.front() - limit_;
+        dropRows(1, count);
+        runs_.front() -= count;
+    }
+}
+
+void Sheet::clear() {
+    beginResetModel();
+    lines_.clear();
+    runs_.clear();
+    endResetModel();
+}
+
+QString Sheet::text() const {
+    QStringList out;
+    for (const SheetLine& l : lines_) out << l.text;
+    return out.join(QLatin1Char('\n'));
+}
+
+int Sheet::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+}
+
+QVariant Sheet::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const SheetLine& line = lines_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole: return line.text;
+        case KindRole: return static_cast<int>(line.kind);
+        case Qt::FontRole:
+            if (line.kind == L::Header) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        case Qt::BackgroundRole:
+            if (line.kind == L::Header) return QBrush(QColor(0xE4, 0xEA, 0xF2));  // a run starts here
+            return {};
+        case Qt::ForegroundRole:
+            if (line.kind == L::Failure) return QBrush(colourOf(line.kind));
+            return {};
+        case Qt::ToolTipRole: return line.text;  // the whole of a line the panel cuts
+        default: return {};
+    }
+}
+
+}  // namespace aw

@@ -21,8 +21,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>

@@ -28,6 +28,7 @@ struct Curve {
     const char* what;
     Scale window;
     int pen;
+    double ratio;  // image pixels per logical pixel
     double start, end, step;
     std::function<std::optional<double>(double)> g;
 };
@@ -41,6 +42,7 @@ struct Outcome {
 };
 
 Outcome plotWith(CanvasPort& port, const Curve& r) {
+    port.canvas().setPixelRatio(r.ratio);
     port.setScale(r.window.left, r.window.top, r.window.right, r.window.bottom);
     port.setPenWidth(r.pen);
     port.plotPoint(r.start, 0, std::nullopt);  // a dot before the run, which the run may land on
@@ -63,21 +65,22 @@ TEST(PlotRun, DrawsWhatEveryPointDrawsOneByOne) {
         return [g](double x) { return std::optional<double>(g(x)); };
     };
     const Curve runs[] = {
-        {"steep parabola", {-0.8f, 2.88f, 5.8f, -2.88f}, 5, -0.8, 5.8, 0.00005, value([](double x) {
+        {"steep parabola", {-0.8f, 2.88f, 5.8f, -2.88f}, 5, 1, -0.8, 5.8, 0.00005, value([](double x) {
              return (x * x - 5 * x) + 4;
          })},
-        {"downward run", {-0.8f, 2.88f, 5.8f, -2.88f}, 5, 5.8, -0.8, -0.00005, value([](double x) {
+        {"downward run", {-0.8f, 2.88f, 5.8f, -2.88f}, 5, 1, 5.8, -0.8, -0.00005, value([](double x) {
              return -(x * x - 5 * x) - 4;
          })},
-        {"wide and flat", {-276, 67712, 736, -67712}, 5, -276, 736, 0.0005, value([](double x) {
+        {"wide and flat", {-276, 67712, 736, -67712}, 5, 1, -276, 736, 0.0005, value([](double x) {
              return x * x - 460 * x;
          })},
-        {"wave at pen 1", {-7, 1.5f, 7, -1.5f}, 1, -7, 7, 0.0001, value([](double x) {
+        {"wave at pen 1", {-7, 1.5f, 7, -1.5f}, 1, 1, -7, 7, 0.0001, value([](double x) {
              return std::sin(x);
          })},
         {"hyperbola, 0 not drawn",
          {-3, 3, 3, -3},
          2,
+         1,
          -3,
          -0.0005,
          0.0005,
@@ -85,13 +88,24 @@ TEST(PlotRun, DrawsWhatEveryPointDrawsOneByOne) {
              const double y = 1 / x;
              return y > -0.5 ? std::nullopt : std::optional<double>(y);
          }},
-        {"beyond single precision", {-1, 1, 1, -1}, 5, -1, 1, 0.001, value([](double x) {
+        {"beyond single precision", {-1, 1, 1, -1}, 5, 1, -1, 1, 0.001, value([](double x) {
              return x > 0.5 ? 1e39 : x;
          })},
-        {"beyond the double range", {-1, 1, 1, -1}, 5, -1, 1, 0.001, value([](double x) {
+        {"beyond the double range", {-1, 1, 1, -1}, 5, 1, -1, 1, 0.001, value([](double x) {
              return x > 0.5 ? HUGE_VAL : x;
          })},
-        {"run off the canvas", {10, 1, 20, -1}, 3, -2, 2, 0.0001, value([](double x) { return x; })},
+        {"run off the canvas", {10, 1, 20, -1}, 3, 1, -2, 2, 0.0001, value([](double x) { return x; })},
+        {"steep parabola at twice the pixels",
+         {-0.8f, 2.88f, 5.8f, -2.88f},
+         5,
+         2,
+         -0.8,
+         5.8,
+         0.00005,
+         value([](double x) { return (x * x - 5 * x) + 4; })},
+        {"wave at one and a half", {-7, 1.5f, 7, -1.5f}, 2, 1.5, -7, 7, 0.0001, value([](double x) {
+             return std::sin(x);
+         })},
     };
     for (const Curve& r : runs) {
         std::ostringstream a, b;

@@ -128,11 +128,13 @@ struct Stretch {
 
 // The hot loop of every curve: step, formula and the sieve's few comparisons,
 // with no call but the formula's, so that x and the sieve stay in registers.
-// Kept out of line so that the slower work around it cannot take them away.
+// Kept out of line so that the slower work around it cannot take them away,
+// and started on a line of the instruction cache so that its speed does not
+// shift with the code placed before it (measured: up to a tenth).
 // Runs while x has not passed last and is before limit.
 template <bool Up, class G>
-[[gnu::noinline]] Stretch passOver(UiPort& ui, double x, double last, double limit, double by,
-                                   const PointSieve& sieve, G& g) {
+[[gnu::noinline, gnu::aligned(64)]] Stretch passOver(UiPort& ui, double x, double last, double limit,
+                                                     double by, const PointSieve& sieve, G& g) {
     constexpr bool optional = std::is_same_v<std::decay_t<decltype(g(x))>, std::optional<double>>;
     Stretch s{x, 0, false, 0};
     while ((Up ? x <= last : x >= last) && (Up ? x < limit : x > limit)) {

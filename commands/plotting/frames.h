@@ -156,26 +156,32 @@ template <bool Up, class G>
             s.atPoint = true;
             return s;
         }
-        for (; band.holds<Up>(x); x += by) {
-            const auto value = g(x);
-            double y;
-            if constexpr (optional) {
-                if (!value) continue;
-                y = *value;
-            } else {
-                y = value;
+        // Apart from the last dot's columns only the test of the canvas's edges is left.
+        const auto passBand = [&](auto nearLastDot) {
+            for (; band.holds<Up>(x); x += by) {
+                const auto value = g(x);
+                double y;
+                if constexpr (optional) {
+                    if (!value) continue;
+                    y = *value;
+                } else {
+                    y = value;
+                }
+                const bool nothing = nearLastDot ? band.changesNothing(y) : band.offCanvas(y);
+                if (!nothing) [[unlikely]] {
+                    s.x = x;
+                    s.y = y;
+                    s.atPoint = true;
+                    return true;
+                }
+                checkPassedOver(ui, x, y);
+                ++s.passed;
+                s.passedX = x;
+                s.passedY = y;
             }
-            if (!band.changesNothing(y)) [[unlikely]] {
-                s.x = x;
-                s.y = y;
-                s.atPoint = true;
-                return s;
-            }
-            checkPassedOver(ui, x, y);
-            ++s.passed;
-            s.passedX = x;
-            s.passedY = y;
-        }
+            return false;
+        };
+        if (band.hasLastDot() ? passBand(std::true_type{}) : passBand(std::false_type{})) return s;
     }
     s.x = x;
     return s;

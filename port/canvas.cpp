@@ -66,12 +66,16 @@ private:
 // The way back from pixels to user coordinates on one axis, with the
 // allowances that make its boxes sure: a point's pixel position is its
 // single-precision coordinate · scale + origin, rounded.
-void Canvas::AxisBack::set(double scale, double origin, double firstPixel, double endPixel) {
+void Canvas::AxisBack::set(double scale, double origin, int first, int endPixel) {
+    firstPixel = first;
+    ++generation;
+    const std::size_t cells = static_cast<std::size_t>(endPixel - first);
+    if (known.size() < cells) known.resize(cells);
     perPixel = 1 / scale;
     from = origin;
     // Rounding in the mapping: a few units in the last place of its larger term.
-    slack = 1e-9 + (std::fabs(firstPixel) + std::fabs(endPixel) + 2 * std::fabs(origin)) * 0x1p-45;
-    const Interval all = user(firstPixel - slack, endPixel + slack);
+    slack = 1e-9 + (std::abs(first) + std::abs(endPixel) + 2 * std::fabs(origin)) * 0x1p-45;
+    const Interval all = user(first - slack, endPixel + slack);
     sure = std::max(std::fabs(all.low), std::fabs(all.high)) < 1e37 && slack < 0.25;
     onCanvas = sure ? Interval{singleBelow(all.low), singleAbove(all.high)} : Interval{-HUGE_VAL, HUGE_VAL};
 }
@@ -82,6 +86,12 @@ Canvas::Interval Canvas::AxisBack::user(double fromPixel, double toPixel) const 
 }
 
 Canvas::Interval Canvas::AxisBack::cell(int pixel) const {
+    Known& k = known[static_cast<std::size_t>(pixel - firstPixel)];
+    if (k.generation != generation) k = {workCell(pixel), generation};
+    return k.cell;
+}
+
+Canvas::Interval Canvas::AxisBack::workCell(int pixel) const {
     if (!sure) return {0, 0};
     const Interval u = user(pixel + slack, pixel + 1 - slack);
     return {singleAbove(u.low), singleBelow(u.high)};
@@ -217,8 +227,8 @@ void Canvas::placeDots() {
     dotX_ = ox_ + dotOffset_;
     dotY_ = oy_ + dotOffset_;
     // A dot whose left column or top row is outside [1 − pen, size) has no pixel on the canvas.
-    backX_.set(sx_, dotX_, 1.0 - pen_, width_);
-    backY_.set(sy_, dotY_, 1.0 - pen_, height_);
+    backX_.set(sx_, dotX_, 1 - pen_, width_);
+    backY_.set(sy_, dotY_, 1 - pen_, height_);
 }
 
 void Canvas::setPenWidth(int pixels) {
@@ -313,6 +323,15 @@ PointSieve Canvas::sieve(std::uint32_t colour) const {
 }
 
 void Canvas::stamp(int left, int top, std::uint32_t rgb32) {
+    if (left >= 0 && top >= 0 && left <= width_ - pen_ && top <= height_ - pen_) {
+        // Wholly on the canvas, as nearly every dot: the rows as they are.
+        std::uint32_t* line = bits_ + static_cast<std::ptrdiff_t>(top) * stride_ + left;
+        for (const Span& s : disc_) {
+            std::fill(line + s.from, line + s.to, rgb32);
+            line += stride_;
+        }
+        return;
+    }
     const int width = width_;
     const int firstRow = std::max(0, -top), lastRow = std::min(pen_, height_ - top);
     for (int row = firstRow; row < lastRow; ++row) {

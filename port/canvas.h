@@ -121,9 +121,20 @@ private:
         double perPixel = 0, from = 0, slack = 0;
         bool sure = false;
         Interval onCanvas{-HUGE_VAL, HUGE_VAL};  // coordinates whose dots may reach the canvas
-        void set(double scale, double origin, double firstPixel, double endPixel);
+        void set(double scale, double origin, int first, int endPixel);
         Interval user(double fromPixel, double toPixel) const;
-        Interval cell(int pixel) const;       // coordinates surely placing a dot at this pixel
+        // Coordinates surely placing a dot at this pixel, firstPixel ≤ pixel < endPixel.
+        Interval cell(int pixel) const;
+        Interval workCell(int pixel) const;
+        // The cells worked out since the last set: a curve asks for the same
+        // few again and again. An entry counts when its generation is the current one.
+        struct Known {
+            Interval cell;
+            unsigned long long generation = 0;
+        };
+        mutable std::vector<Known> known;
+        unsigned long long generation = 0;
+        int firstPixel = 0;
         static double singleAbove(double v);  // the least single above v
         static double singleBelow(double v);
         static float nextSingle(float f, bool up);

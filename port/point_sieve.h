@@ -43,9 +43,10 @@ struct PointSieve {
         bool holds(double x) const {
             return Up ? x < until : x > until;
         }
-        bool changesNothing(double y) const {
-            return (y > sameLow && y < sameHigh) || ((y < onLow || y > onHigh) && fitsSingle(y));
-        }
+        bool changesNothing(double y) const { return (y > sameLow && y < sameHigh) || offCanvas(y); }
+        // Whether some y can be on the last dot; if not, changesNothing is offCanvas.
+        bool hasLastDot() const { return sameLow < sameHigh; }
+        bool offCanvas(double y) const { return (y < onLow || y > onHigh) && fitsSingle(y); }
     };
     // The band from x on, up to the run's end `last` at most.
     template <bool Up>

@@ -128,11 +128,13 @@ struct Stretch {
 
 // The hot loop of every curve: step, formula and the sieve's few comparisons,
 // with no call but the formula's, so that x and the sieve stay in registers.
-// Kept out of line so that the slower work around it cannot take them away.
+// Kept out of line so that the slower work around it cannot take them away,
+// and started on a line of the instruction cache so that its speed does not
+// shift with the code placed before it (measured: up to a tenth).
 // Runs while x has not passed last and is before limit.
 template <bool Up, class G>
-[[gnu::noinline]] Stretch passOver(UiPort& ui, double x, double last, double limit, double by,
-                                   const PointSieve& sieve, G& g) {
+[[gnu::noinline, gnu::aligned(64)]] Stretch passOver(UiPort& ui, double x, double last, double limit,
+                                                     double by, const PointSieve& sieve, G& g) {
     constexpr bool optional = std::is_same_v<std::decay_t<decltype(g(x))>, std::optional<double>>;
     Stretch s{x, 0, false, 0};
     while ((Up ? x <= last : x >= last) && (Up ? x < limit : x > limit)) {
@@ -154,26 +156,32 @@ template <bool Up, class G>
             s.atPoint = true;
             return s;
         }
-        for (; band.holds<Up>(x); x += by) {
-            const auto value = g(x);
-            double y;
-            if constexpr (optional) {
-                if (!value) continue;
-                y = *value;
-            } else {
-                y = value;
+        // Apart from the last dot's columns only the test of the canvas's edges is left.
+        const auto passBand = [&](auto nearLastDot) {
+            for (; band.holds<Up>(x); x += by) {
+                const auto value = g(x);
+                double y;
+                if constexpr (optional) {
+                    if (!value) continue;
+                    y = *value;
+                } else {
+                    y = value;
+                }
+                const bool nothing = nearLastDot ? band.changesNothing(y) : band.offCanvas(y);
+                if (!nothing) [[unlikely]] {
+                    s.x = x;
+                    s.y = y;
+                    s.atPoint = true;
+                    return true;
+                }
+                checkPassedOver(ui, x, y);
+                ++s.passed;
+                s.passedX = x;
+                s.passedY = y;
             }
-            if (!band.changesNothing(y)) [[unlikely]] {
-                s.x = x;
-                s.y = y;
-                s.atPoint = true;
-                return s;
-            }
-            checkPassedOver(ui, x, y);
-            ++s.passed;
-            s.passedX = x;
-            s.passedY = y;
-        }
+            return false;
+        };
+        if (band.hasLastDot() ? passBand(std::true_type{}) : passBand(std::false_type{})) return s;
     }
     s.x = x;
     return s;

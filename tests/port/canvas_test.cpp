@@ -421,8 +421,10 @@ TEST(CanvasSieve, PassesOverOnlyWhatChangesNothing) {
         {{5, -2, 5, -2}, 3},
     };
     std::mt19937 random(7);
+    // One canvas through all the windows: what it worked out in one must not
+    // be taken for the next.
+    Canvas c;
     for (const Case& k : cases) {
-        Canvas c;
         c.setScale(k.scale.left, k.scale.top, k.scale.right, k.scale.bottom);
         c.setPenWidth(k.pen);
         const Scale s = c.scale();
@@ -458,8 +460,9 @@ TEST(CanvasSieve, PassesOverOnlyWhatChangesNothing) {
         }
     }
     // Another colour is never on the last dot.
-    Canvas c;
+    c.clear();
     c.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
+    c.setPenWidth(1);
     c.plotPoint(10.5f, 10.5f, kBlack);
     EXPECT_TRUE(c.sieve(kBlack).changesNothing(10.5, 10.5));
     EXPECT_FALSE(c.sieve(kRed).changesNothing(10.5, 10.5));

@@ -36,7 +36,8 @@ QuadraticSolution solveQuadraticCoefficients(const Value& a, const Value& b, con
     s.kind = QuadraticSolution::Kind::TwoRoots;
     try {
         const Value t = 2 * a;
-        const Value plus = -b + squareRoot(s.d), minus = -b - squareRoot(s.d);
+        const Value root = squareRoot(s.d);
+        const Value plus = -b + root, minus = -b - root;
         s.x1 = plus / t;
         s.x2 = minus / t;
         // −b ± √d cancels where its two terms have opposite signs.

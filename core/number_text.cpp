@@ -20,6 +20,11 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The significant digits a cell is written with: those its kind holds.
+constexpr int kSingleDigits = 7;
+constexpr int kDoubleDigits = 15;
+int digitsOf(const Value& v) { return v.kind() == Kind::Single ? kSingleDigits : kDoubleDigits; }
+
 // A decimal number at the start of s: [sign] digits with at most one point
 // [E or D, sign, digits]; with `comma`, a comma between two digits is the
 // point too. Gives how many characters it takes (0 when no number starts
@@ -197,8 +202,8 @@ std::string numberText(const Value& v) {
         case Kind::Boolean: return v.numeric() != 0 ? "True" : "False";
         case Kind::Integer:
         case Kind::Long: return std::to_string(static_cast<std::int32_t>(v.numeric()));
-        case Kind::Single: return generalText(v.numeric(), 7);
-        case Kind::Double: return generalText(v.numeric(), 15);
+        case Kind::Single:
+        case Kind::Double: return generalText(v.numeric(), digitsOf(v));
     }
     return "";
 }
@@ -216,10 +221,10 @@ std::string formatNumber(const Value& v, Decimals pattern) {
     }
     // The decimal rounded is the one numberText writes, so that 1.005 gives
     // 1.01 although the double below it is 1.00499999999999989...
-    const int precision = v.kind() == Kind::Single ? 7 : 15;
+    const int precision = digitsOf(v);
 
     if (std::fabs(n) >= 1e15) {  // no fraction left to round: the 15 digits, then zeros
-        const Significant s = significant(n, 15);
+        const Significant s = significant(n, kDoubleDigits);
         std::string whole = s.digits;
         whole.append(static_cast<std::size_t>(s.exponent + 1) - whole.size(), '0');
         return (s.negative ? "-" : "") + whole + (decimals == 2 ? ".0" : ".");

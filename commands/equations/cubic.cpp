@@ -18,10 +18,7 @@ void solveCubicEquation(Form1& f, UiPort& ui) {
         return;
     }
     const Value t = readNumber(ui.askText("введите делитель числа e"));
-    // The divisor is a root when the cubic's value there is 0 within the
-    // rounding of its terms.
-    const Value cube = f.a * power(t, 3), square = f.b * (t * t), linear = f.c * t;
-    if (!nearlyZero(((cube + square) + linear) + e, {cube, square, linear, e})) {
+    if (!cubicVanishesAt(f.a, f.b, f.c, e, t)) {
         // Kept as users know it: "явлается".
         ui.showMessage("Данный делитель не явлается корнем уравнения");
         return;

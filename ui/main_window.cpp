@@ -530,6 +530,13 @@ bool MainWindow::keyForWindow(QObject* watched, QKeyEvent* key) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (blockedByBox(watched, event)) return true;
+    switch (event->type()) {  // every event of the program comes here: the rest go on unexamined
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::FocusIn: break;
+        default: return QMainWindow::eventFilter(watched, event);
+    }
     const bool mine = watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
                       QApplication::activeModalWidget() == nullptr;
     if (!mine) return QMainWindow::eventFilter(watched, event);

@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 
+#include "ui/input_box.h"
 #include "ui/replay.h"
 
 namespace aw {
@@ -12,7 +13,6 @@ namespace aw {
 namespace {
 
 const char* const kProgram = "algebra-workbench";
-const char* const kTitle = "Алгебраический практикум";
 
 // The program's own options, one row each, in the order --help lists them.
 struct Option {
@@ -188,14 +188,14 @@ QString helpText() {
                "  %4  всё выполнено\n"
                "  %5  неверная командная строка или сценарий, сценарий не читается\n"
                "  %6  не удалось записать выходной файл (рисунок холста, лист урока или протокол)\n")
-        .arg(text(kTitle), usageText(), options)
+        .arg(text(kApplicationTitle), usageText(), options)
         .arg(kExitSucceeded)
         .arg(kExitBadInput)
         .arg(kExitOutputFailed);
 }
 
 QString versionText() {
-    return QStringLiteral("%1 (%2), версия %3\n").arg(text(kTitle), text(kProgram), AW_VERSION);
+    return QStringLiteral("%1 (%2), версия %3\n").arg(text(kApplicationTitle), text(kProgram), AW_VERSION);
 }
 
 }  // namespace aw

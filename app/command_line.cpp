@@ -12,8 +12,6 @@ namespace aw {
 
 namespace {
 
-const char* const kProgram = "algebra-workbench";
-
 // The program's own options, one row each, in the order --help lists them.
 struct Option {
     const char* shortName;  // or nullptr
@@ -153,10 +151,11 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
 }
 
 QString usageText() {
-    QString replay = QStringLiteral("  %1 --replay СЦЕНАРИЙ").arg(text(kProgram));
+    QString replay = QStringLiteral("  %1 --replay СЦЕНАРИЙ").arg(text(kProgramName));
     for (const Option& o : kOptions)
         if (o.withReplay) replay += QStringLiteral(" [--%1 %2]").arg(text(o.longName), text(o.valueName));
-    return QStringLiteral("Использование:\n  %1\n%2\n  %1 --help | --version\n").arg(text(kProgram), replay);
+    return QStringLiteral("Использование:\n  %1\n%2\n  %1 --help | --version\n")
+        .arg(text(kProgramName), replay);
 }
 
 QString helpText() {
@@ -195,7 +194,8 @@ QString helpText() {
 }
 
 QString versionText() {
-    return QStringLiteral("%1 (%2), версия %3\n").arg(text(kApplicationTitle), text(kProgram), AW_VERSION);
+    return QStringLiteral("%1 (%2), версия %3\n")
+        .arg(text(kApplicationTitle), text(kProgramName), AW_VERSION);
 }
 
 }  // namespace aw

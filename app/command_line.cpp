@@ -5,14 +5,12 @@
 
 #include <QCommandLineParser>
 
+#include "ui/input_box.h"
 #include "ui/replay.h"
 
 namespace aw {
 
 namespace {
-
-const char* const kProgram = "algebra-workbench";
-const char* const kTitle = "Алгебраический практикум";
 
 // The program's own options, one row each, in the order --help lists them.
 struct Option {
@@ -153,10 +151,11 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
 }
 
 QString usageText() {
-    QString replay = QStringLiteral("  %1 --replay СЦЕНАРИЙ").arg(text(kProgram));
+    QString replay = QStringLiteral("  %1 --replay СЦЕНАРИЙ").arg(text(kProgramName));
     for (const Option& o : kOptions)
         if (o.withReplay) replay += QStringLiteral(" [--%1 %2]").arg(text(o.longName), text(o.valueName));
-    return QStringLiteral("Использование:\n  %1\n%2\n  %1 --help | --version\n").arg(text(kProgram), replay);
+    return QStringLiteral("Использование:\n  %1\n%2\n  %1 --help | --version\n")
+        .arg(text(kProgramName), replay);
 }
 
 QString helpText() {
@@ -188,14 +187,15 @@ QString helpText() {
                "  %4  всё выполнено\n"
                "  %5  неверная командная строка или сценарий, сценарий не читается\n"
                "  %6  не удалось записать выходной файл (рисунок холста, лист урока или протокол)\n")
-        .arg(text(kTitle), usageText(), options)
+        .arg(text(kApplicationTitle), usageText(), options)
         .arg(kExitSucceeded)
         .arg(kExitBadInput)
         .arg(kExitOutputFailed);
 }
 
 QString versionText() {
-    return QStringLiteral("%1 (%2), версия %3\n").arg(text(kTitle), text(kProgram), AW_VERSION);
+    return QStringLiteral("%1 (%2), версия %3\n")
+        .arg(text(kApplicationTitle), text(kProgramName), AW_VERSION);
 }
 
 }  // namespace aw

@@ -10,6 +10,10 @@
 
 namespace aw {
 
+// The name of the executable, of its desktop entry and of its icon alike, so
+// that a desktop ties the window to its launcher.
+inline const char* const kProgramName = "algebra-workbench";
+
 // What the command line asks for.
 struct CommandLine {
     bool help = false;

@@ -22,10 +22,6 @@
 
 namespace {
 
-// The name of the executable, of its desktop entry and of its icon alike, so
-// that a desktop ties the window to its launcher.
-const char* const kName = "algebra-workbench";
-
 std::string local(const QString& s) { return QFile::encodeName(s).toStdString(); }
 
 int replay(const std::string& scriptPath, const std::optional<std::string>& canvas,
@@ -64,7 +60,7 @@ QIcon programIcon() {
 
 int openWindow(int argc, char** argv) {
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(kName));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(aw::kProgramName));
     QGuiApplication::setWindowIcon(programIcon());
     aw::installQtTranslations(app);
     aw::MainWindow window(aw::commandTable());
@@ -79,8 +75,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments << QFile::decodeName(argv[i]);
     const aw::ParsedCommandLine parsed = aw::parseCommandLine(arguments);
     if (!parsed.options) {
-        std::cerr << kName << ": " << parsed.error.toStdString() << "\n\n"
-                  << aw::usageText().toStdString() << "Подробнее: " << kName << " --help\n";
+        std::cerr << aw::kProgramName << ": " << parsed.error.toStdString() << "\n\n"
+                  << aw::usageText().toStdString() << "Подробнее: " << aw::kProgramName << " --help\n";
         return aw::kExitBadInput;
     }
     const aw::CommandLine& line = *parsed.options;
@@ -93,7 +89,7 @@ int main(int argc, char** argv) {
         return aw::kExitSucceeded;
     }
     // Also the X11 window class, which the desktop entry's StartupWMClass names.
-    QCoreApplication::setApplicationName(QString::fromUtf8(kName));
+    QCoreApplication::setApplicationName(QString::fromUtf8(aw::kProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(AW_VERSION));
     if (line.replay) {
         std::optional<std::string> canvas, sheet;

@@ -29,6 +29,7 @@
 
 #include "port/canvas.h"
 #include "port/colours.h"
+#include "ui/box_names.h"
 #include "ui/canvas_widget.h"
 #include "ui/form_font.h"
 #include "ui/input_box.h"
@@ -54,21 +55,6 @@ constexpr int kLeastWidth = 480, kLeastFormHeight = 100;
 // Room kept about a control that takes the focus in the scrolled form.
 constexpr int kFocusMargin = 16;
 
-// The label that names each text box, for assistive technology; a number
-// tells apart boxes under one heading.
-struct BoxName {
-    TextBox box;
-    Label by;
-    int number;
-};
-constexpr BoxName kBoxNames[] = {
-    {TextBox::Text5, Label::Label1, 0},   {TextBox::Text6, Label::Label2, 0},
-    {TextBox::Text7, Label::Label12, 0},  {TextBox::Text13, Label::Label8, 0},
-    {TextBox::Text12, Label::Label9, 0},  {TextBox::Text8, Label::Label7, 1},
-    {TextBox::Text9, Label::Label7, 2},   {TextBox::Text10, Label::Label7, 3},
-    {TextBox::Text11, Label::Label7, 4},  {TextBox::Text14, Label::Label11, 0},
-    {TextBox::Text15, Label::Label13, 0}, {TextBox::Text16, Label::Label14, 0},
-};
 const QColor kWhite(255, 255, 255);
 const QColor kFace(kFaceColour & 0xFF, (kFaceColour >> 8) & 0xFF, kFaceColour >> 16);
 
@@ -530,6 +516,13 @@ bool MainWindow::keyForWindow(QObject* watched, QKeyEvent* key) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (blockedByBox(watched, event)) return true;
+    switch (event->type()) {  // every event of the program comes here: the rest go on unexamined
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::FocusIn: break;
+        default: return QMainWindow::eventFilter(watched, event);
+    }
     const bool mine = watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
                       QApplication::activeModalWidget() == nullptr;
     if (!mine) return QMainWindow::eventFilter(watched, event);

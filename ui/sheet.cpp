@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QStringList>
 
+#include "ui/box_names.h"
+
 namespace aw {
 
 namespace {
@@ -13,17 +15,11 @@ using L = SheetLine::Kind;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-// What the window shows beside a text box: the label that names it, or the
-// box's own name where none does.
+// What the window shows beside a text box: the label that names it alone, or
+// the box's own name where none does.
 QString boxCaption(TextBox box) {
-    static const std::pair<TextBox, Label> kNamedBy[] = {
-        {TextBox::Text5, Label::Label1},   {TextBox::Text6, Label::Label2},
-        {TextBox::Text7, Label::Label12},  {TextBox::Text13, Label::Label8},
-        {TextBox::Text12, Label::Label9},  {TextBox::Text14, Label::Label11},
-        {TextBox::Text15, Label::Label13}, {TextBox::Text16, Label::Label14},
-    };
-    for (const auto& [named, label] : kNamedBy)
-        if (named == box) return QString::fromUtf8(layoutOf(label).initialText);
+    for (const auto& [named, by, number] : kBoxNames)
+        if (named == box && number == 0) return QString::fromUtf8(layoutOf(by).initialText);
     return QString::fromUtf8(name(box)) + QStringLiteral(" =");
 }
 

@@ -32,19 +32,34 @@ WrappingMenuBar::WrappingMenuBar(QWidget* parent) : QWidget(parent) {
 }
 
 void WrappingMenuBar::addEntry(const QString& name, const QString& caption) {
-    entries_.push_back({name, caption});
+    entries_.push_back({name, caption, widthOf(caption)});
     rects_ = layoutFor(width());
     updateGeometry();
     update();
 }
 
+// Measured once for each font, not at every layout: the window's layout asks
+// for the height at a width many times over.
+int WrappingMenuBar::widthOf(const QString& caption) const {
+    return fontMetrics().horizontalAdvance(caption) + 2 * kPadX;
+}
+
+void WrappingMenuBar::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) {
+        for (Entry& entry : entries_) entry.width = widthOf(entry.caption);
+        rects_ = layoutFor(width());
+        updateGeometry();
+        update();
+    }
+    QWidget::changeEvent(e);
+}
+
 QVector<QRect> WrappingMenuBar::layoutFor(int width) const {
     QVector<QRect> out;
-    const QFontMetrics fm(font());
-    const int h = fm.height() + 2 * kPadY;
+    const int h = fontMetrics().height() + 2 * kPadY;
     int x = kMargin, y = kMargin;
     for (const Entry& e : entries_) {
-        const int w = fm.horizontalAdvance(e.caption) + 2 * kPadX;
+        const int w = e.width;
         if (x > kMargin && x + w > width - kMargin) {  // wrap onto the next row
             x = kMargin;
             y += h;

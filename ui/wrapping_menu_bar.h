@@ -48,11 +48,14 @@ protected:
     void leaveEvent(QEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
+    void changeEvent(QEvent*) override;
 
 private:
     struct Entry {
         QString name, caption;
+        int width;  // of the caption with its padding, at the bar's font
     };
+    int widthOf(const QString& caption) const;
     QVector<QRect> layoutFor(int width) const;
     int entryAt(const QPoint& p) const;
     void setActive(int i);

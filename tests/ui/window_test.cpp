@@ -185,6 +185,22 @@ TEST_F(WindowTest, MenuBarReflowsWhenTheWindowNarrows) {
         EXPECT_LE(window.menuBar()->entryRect(i).right(), 500);
 }
 
+TEST(WrappingMenuBarFont, ALargerFontWidensTheEntriesAndAddsRows) {
+    WrappingMenuBar bar;
+    for (const char* caption : {"Квадратное уравнение", "Корни", "График функции", "Вершина параболы"})
+        bar.addEntry(QString::fromUtf8(caption), QString::fromUtf8(caption));
+    bar.resize(300, bar.heightForWidth(300));
+    const int heightBefore = bar.heightForWidth(300);
+    QFont big = bar.font();
+    big.setPixelSize(3 * QFontMetrics(big).height());
+    bar.setFont(big);
+    for (int i = 0; i < bar.count(); ++i)
+        EXPECT_EQ(bar.entryRect(i).width(),
+                  std::min(QFontMetrics(big).horizontalAdvance(bar.caption(i)) + 14, 296))
+            << i;
+    EXPECT_GT(bar.heightForWidth(300), heightBefore);
+}
+
 TEST_F(WindowTest, ControlsStartWithTheirDesignedTexts) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("углы треугольника"));
     EXPECT_EQ(labelText(Label::Label15), QStringLiteral("Label15"));

@@ -137,7 +137,6 @@ private:
         int firstPixel = 0;
         static double singleAbove(double v);  // the least single above v
         static double singleBelow(double v);
-        static float nextSingle(float f, bool up);
     };
     AxisBack backX_, backY_;
     PointF current_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 
 #include <QPainter>
 
@@ -101,23 +100,12 @@ Canvas::Interval Canvas::AxisBack::workCell(int pixel) const {
 // single next to v rounds to a single beyond v, or to that single itself.
 double Canvas::AxisBack::singleAbove(double v) {
     const float f = static_cast<float>(v);
-    return f > v ? f : nextSingle(f, true);
+    return f > v ? f : std::nextafter(f, HUGE_VALF);
 }
 
 double Canvas::AxisBack::singleBelow(double v) {
     const float f = static_cast<float>(v);
-    return f < v ? f : nextSingle(f, false);
-}
-
-// std::nextafter for a finite single, without the library call: the
-// neighbouring singles' bit patterns differ by one.
-float Canvas::AxisBack::nextSingle(float f, bool up) {
-    if (f == 0) return up ? FLT_TRUE_MIN : -FLT_TRUE_MIN;
-    std::uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    bits += (f > 0) == up ? 1 : -1;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
+    return f < v ? f : std::nextafter(f, -HUGE_VALF);
 }
 
 namespace {

@@ -45,7 +45,12 @@ public:
     void setPixelRatio(double ratio);
     double pixelRatio() const { return ratio_; }
 
-    // Colours are 24-bit values with red in the low byte.
+    // Colours are 24-bit values with red in the low byte; the image holds them
+    // as 32-bit pixels with blue in the low byte.
+    static constexpr std::uint32_t toRgb32(Colour colour) {
+        return 0xFF000000u | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
+    }
+
     void clear();
     // left = right (top = bottom) spans that axis from the value − 1 to + 1.
     void setScale(float left, float top, float right, float bottom);
@@ -98,7 +103,6 @@ private:
     void fillRow(int row, double from, double to, std::uint32_t rgb32);
     void forget() { lastX_ = kNoDot; }
     void placeDots();
-    static std::uint32_t toRgb32(std::uint32_t colour);
 
     QImage image_;
     int width_, height_;  // the image's, in image pixels
@@ -137,7 +141,6 @@ private:
         int firstPixel = 0;
         static double singleAbove(double v);  // the least single above v
         static double singleBelow(double v);
-        static float nextSingle(float f, bool up);
     };
     AxisBack backX_, backY_;
     PointF current_;
@@ -154,9 +157,5 @@ private:
     int lastX_ = kNoDot, lastY_ = 0;
     std::uint32_t lastRgb_ = 0;
 };
-
-inline std::uint32_t Canvas::toRgb32(std::uint32_t c) {
-    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
 
 }  // namespace aw

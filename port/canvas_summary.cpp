@@ -12,9 +12,7 @@ CanvasSummary summarize(const Canvas& canvas) {
     // that the hash does not depend on the byte order of the machine.
     constexpr std::uint64_t kOffset = 14695981039346656037ull, kPrime = 1099511628211ull;
     const QImage& image = canvas.image();
-    const QRgb background =
-        qRgb(Canvas::kBackground & 0xFF, (Canvas::kBackground >> 8) & 0xFF, Canvas::kBackground >> 16) &
-        0xFFFFFFu;
+    const QRgb background = Canvas::toRgb32(Canvas::kBackground) & 0xFFFFFFu;
     CanvasSummary s;
     s.hash = kOffset;
     int left = image.width(), top = image.height(), right = -1, bottom = -1;

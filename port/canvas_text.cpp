@@ -46,18 +46,15 @@ void CanvasText::print(QPointF topLeft, const std::string& text, std::uint32_t r
         font_.setPixelSize(12);
         fontReady_ = true;
     }
-    if (!table_) {
-        static const Table shared = learnGlyphs(font_);
-        table_ = &shared;
-    }
     if (byTable && rgb32 == kBlack && fromTable(text)) {
+        const Table& t = table();
         const double top = topLeft.y();
         double x = topLeft.x();
         for (const char c : text) {
             const auto i = static_cast<unsigned char>(c);
-            glyphs_.append(table_->glyph[i]);
-            positions_.append(QPointF(x, top + table_->ascent));
-            x += table_->advance[i];
+            glyphs_.append(t.glyph[i]);
+            positions_.append(QPointF(x, top + t.ascent));
+            x += t.advance[i];
         }
         return;
     }
@@ -71,7 +68,7 @@ void CanvasText::draw() {
     if (glyphs_.isEmpty()) return;
     ensurePainter(kBlack);
     QGlyphRun run;
-    run.setRawFont(table_->raw);
+    run.setRawFont(table().raw);
     run.setGlyphIndexes(glyphs_);
     run.setPositions(positions_);
     painter_->drawGlyphRun(QPointF(0, 0), run);
@@ -85,12 +82,19 @@ void CanvasText::finish() {
 }
 
 bool CanvasText::fromTable(const std::string& text) const {
-    if (!table_->usable) return false;
+    const Table& t = table();
+    if (!t.usable) return false;
     for (const char c : text) {
         const auto i = static_cast<unsigned char>(c);
-        if (i >= table_->has.size() || !table_->has[i]) return false;
+        if (i >= t.has.size() || !t.has[i]) return false;
     }
     return true;
+}
+
+const CanvasText::Table& CanvasText::table() const {
+    // The font is the same for every canvas.
+    static const Table shared = learnGlyphs(font_);
+    return shared;
 }
 
 CanvasText::Table CanvasText::learnGlyphs(const QFont& font) {

@@ -66,7 +66,8 @@ private:
         std::array<bool, 128> has{};
     };
     static Table learnGlyphs(const QFont& font);
-    const Table* table_ = nullptr;
+    // Learned from font_ at the first line printed, once for the program.
+    const Table& table() const;
 
     QList<quint32> glyphs_;  // waiting, in black
     QList<QPointF> positions_;

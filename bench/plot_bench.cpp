@@ -110,8 +110,9 @@ std::vector<PlotCase> plotCases() {
     };
     const auto hyperbola = [](Form1& f, UiPort& ui) {
         const Value s = signedStep(f, h);
-        plotRun(f, ui, f.xLeft, -s, s, [](double x) { return 1 / x; });
-        plotRun(f, ui, s, f.xRight, s, [](double x) { return 1 / x; });
+        const double k = 1;
+        plotRun(f, ui, f.xLeft, -s, s, [k](auto x) { return k / x; });
+        plotRun(f, ui, s, f.xRight, s, [k](auto x) { return k / x; });
     };
     const auto bareH = [](const Form1& f) {
         const double s = toDouble(signedStep(f, h));

@@ -61,8 +61,10 @@ double toDouble(const Value& v);
 // As toDouble, rounded to single precision; beyond that range is a failure.
 float toSingle(const Value& v);
 float toSingle(double v);
-// Whether toSingle(v) succeeds: below this magnitude a double rounds to a finite single.
-inline bool fitsSingle(double v) { return std::fabs(v) < 0x1.ffffffp+127; }
+// Below this magnitude a double rounds to a finite single.
+inline constexpr double kSingleLimit = 0x1.ffffffp+127;
+// Whether toSingle(v) succeeds.
+inline bool fitsSingle(double v) { return std::fabs(v) < kSingleLimit; }
 // A result computed in doubles as a cell; beyond the double range (or not a
 // number at all) it is a failure, as every arithmetic result is.
 Value finiteDouble(double r);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/value.h"
+#include "port/double_pair.h"
 
 namespace aw {
 
@@ -47,6 +48,21 @@ struct PointSieve {
         // Whether some y can be on the last dot; if not, changesNothing is offCanvas.
         bool hasLastDot() const { return sameLow < sameHigh; }
         bool offCanvas(double y) const { return (y < onLow || y > onHigh) && fitsSingle(y); }
+        // Whether all four ordinates (two pairs) are on the last dot; all off the canvas.
+        bool allOnLastDot(DoublePair a, DoublePair b) const {
+            const DoublePair low = bothLanes(sameLow), high = bothLanes(sameHigh);
+            const auto on = [&](DoublePair y) { return bothOf(lanesBelow(low, y), lanesBelow(y, high)); };
+            return allLanes(bothOf(on(a), on(b)));
+        }
+        bool allOffCanvas(DoublePair a, DoublePair b) const {
+            const DoublePair low = bothLanes(onLow), high = bothLanes(onHigh), top = bothLanes(kSingleLimit),
+                             bottom = bothLanes(-kSingleLimit);
+            const auto off = [&](DoublePair y) {
+                return bothOf(eitherOf(lanesBelow(y, low), lanesBelow(high, y)),
+                              bothOf(lanesBelow(y, top), lanesBelow(bottom, y)));
+            };
+            return allLanes(bothOf(off(a), off(b)));
+        }
     };
     // The band from x on, up to the run's end `last` at most.
     template <bool Up>

@@ -11,7 +11,8 @@ namespace {
 
 // The curve in two runs, one on each side of the pole: from xLeft to one step
 // short of 0, and from one step past 0 to xRight, so x is never 0. For k < 0
-// the side of xLeft is drawn as |k/x| and the side of xRight as −|k/x|.
+// the side of xLeft is drawn as |k/x| and the side of xRight as −|k/x|. k/x
+// takes a pair of x too, so that the run can work out two points at once.
 void bothSides(Form1& f, UiPort& ui, double k, const Value& s, bool skipZeroOnLeft) {
     if (k < 0) {
         plotRun(f, ui, f.xLeft, -s, s, [k](double x) { return std::fabs(k / x); });
@@ -24,9 +25,9 @@ void bothSides(Form1& f, UiPort& ui, double k, const Value& s, bool skipZeroOnLe
             return y == 0 ? std::nullopt : std::optional<double>(y);
         });
     } else {
-        plotRun(f, ui, f.xLeft, -s, s, [k](double x) { return k / x; });
+        plotRun(f, ui, f.xLeft, -s, s, [k](auto x) { return k / x; });
     }
-    plotRun(f, ui, s, f.xRight, s, [k](double x) { return k / x; });
+    plotRun(f, ui, s, f.xRight, s, [k](auto x) { return k / x; });
 }
 
 }  // namespace

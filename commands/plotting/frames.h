@@ -19,6 +19,7 @@
 #include "core/counted_loop.h"
 #include "core/form1.h"
 #include "core/number_text.h"
+#include "port/double_pair.h"
 #include "port/ui_port.h"
 
 namespace aw {
@@ -28,7 +29,11 @@ namespace aw {
 struct Quadratic {
     double a, b, c;
     explicit Quadratic(const Form1& f);
-    double operator()(double u) const { return (a * (u * u) + b * u) + c; }
+    // u is a double, or a pair of them worked out side by side.
+    template <class U>
+    U operator()(U u) const {
+        return (a * (u * u) + b * u) + c;
+    }
 };
 
 // f at u, by the coefficients as the fields hold them now.
@@ -136,6 +141,7 @@ template <bool Up, class G>
 [[gnu::noinline, gnu::aligned(64)]] Stretch passOver(UiPort& ui, double x, double last, double limit,
                                                      double by, const PointSieve& sieve, G& g) {
     constexpr bool optional = std::is_same_v<std::decay_t<decltype(g(x))>, std::optional<double>>;
+    constexpr bool paired = std::is_invocable_r_v<DoublePair, G&, DoublePair>;
     Stretch s{x, 0, false, 0};
     while ((Up ? x <= last : x >= last) && (Up ? x < limit : x > limit)) {
         PointSieve::Band band = sieve.band<Up>(x, last);
@@ -158,6 +164,30 @@ template <bool Up, class G>
         }
         // Apart from the last dot's columns only the test of the canvas's edges is left.
         const auto passBand = [&](auto nearLastDot) {
+            if constexpr (paired) {
+                // Four points at a time, as two pairs, while all four change nothing.
+                const long long before = s.passed;
+                double lastX = 0;
+                DoublePair lastY{};
+                for (;;) {
+                    const double x1 = x + by, x2 = x1 + by, x3 = x2 + by;
+                    if (!band.holds<Up>(x3)) break;
+                    const DoublePair y01 = g(DoublePair{x, x1}), y23 = g(DoublePair{x2, x3});
+                    if (!(nearLastDot ? band.allOnLastDot(y01, y23) : band.allOffCanvas(y01, y23))) break;
+                    checkPassedOver(ui, x, y01[0]);
+                    checkPassedOver(ui, x1, y01[1]);
+                    checkPassedOver(ui, x2, y23[0]);
+                    checkPassedOver(ui, x3, y23[1]);
+                    s.passed += 4;
+                    lastX = x3;
+                    lastY = y23;
+                    x = x3 + by;
+                }
+                if (s.passed != before) {
+                    s.passedX = lastX;
+                    s.passedY = lastY[1];
+                }
+            }
             for (; band.holds<Up>(x); x += by) {
                 const auto value = g(x);
                 double y;

@@ -41,7 +41,8 @@ struct Outcome {
     std::string failure;
 };
 
-Outcome plotWith(CanvasPort& port, const Curve& r) {
+template <class G>
+Outcome plotWith(CanvasPort& port, const Curve& r, const G& g) {
     port.canvas().setPixelRatio(r.ratio);
     port.setScale(r.window.left, r.window.top, r.window.right, r.window.bottom);
     port.setPenWidth(r.pen);
@@ -49,7 +50,7 @@ Outcome plotWith(CanvasPort& port, const Curve& r) {
     Form1 f;
     Outcome o;
     try {
-        plotRun(f, port, r.start, r.end, r.step, r.g);
+        plotRun(f, port, r.start, r.end, r.step, g);
     } catch (const ArithmeticFailure& failure) {
         o.failure = failure.reason();
     }
@@ -58,6 +59,23 @@ Outcome plotWith(CanvasPort& port, const Curve& r) {
     o.current = port.canvas().currentPoint();
     o.x = toDouble(f.x);
     return o;
+}
+
+// The run through the sieve against every point to the canvas, alike in all.
+template <class G>
+void expectOneByOne(const Curve& r, const G& g) {
+    std::ostringstream a, b;
+    ReplayPort sieved(a);
+    EveryPointPort every(b);
+    const Outcome fast = plotWith(sieved, r, g), slow = plotWith(every, r, g);
+    EXPECT_TRUE(fast.image == slow.image) << r.what;
+    EXPECT_EQ(fast.points, slow.points) << r.what;
+    EXPECT_EQ(fast.current.x, slow.current.x) << r.what;
+    EXPECT_EQ(fast.current.y, slow.current.y) << r.what;
+    EXPECT_EQ(fast.x, slow.x) << r.what;
+    EXPECT_EQ(fast.failure, slow.failure) << r.what;
+    const bool fails = std::string(r.what).rfind("beyond", 0) == 0;
+    EXPECT_EQ(fast.failure.empty(), !fails) << r.what;
 }
 
 TEST(PlotRun, DrawsWhatEveryPointDrawsOneByOne) {
@@ -107,20 +125,36 @@ TEST(PlotRun, DrawsWhatEveryPointDrawsOneByOne) {
              return std::sin(x);
          })},
     };
-    for (const Curve& r : runs) {
-        std::ostringstream a, b;
-        ReplayPort sieved(a);
-        EveryPointPort every(b);
-        const Outcome fast = plotWith(sieved, r), slow = plotWith(every, r);
-        EXPECT_TRUE(fast.image == slow.image) << r.what;
-        EXPECT_EQ(fast.points, slow.points) << r.what;
-        EXPECT_EQ(fast.current.x, slow.current.x) << r.what;
-        EXPECT_EQ(fast.current.y, slow.current.y) << r.what;
-        EXPECT_EQ(fast.x, slow.x) << r.what;
-        EXPECT_EQ(fast.failure, slow.failure) << r.what;
-        const bool fails = std::string(r.what).rfind("beyond", 0) == 0;
-        EXPECT_EQ(fast.failure.empty(), !fails) << r.what;
-    }
+    for (const Curve& r : runs) expectOneByOne(r, r.g);
+}
+
+// A formula that takes a pair of doubles is worked out four points at a time
+// (two pairs) where they change nothing: the parabola and the hyperbola.
+TEST(PlotRun, FormulasWorkedOutInPairsDrawAsOneByOne) {
+    const auto parabola = [](double a, double b, double c) {
+        Form1 f;
+        f.a = a;
+        f.b = b;
+        f.c = c;
+        return Quadratic(f);
+    };
+    const auto hyperbola = [](auto x) { return 1.0 / x; };
+    const Scale steep{-0.8f, 2.88f, 5.8f, -2.88f};
+    const Curve parabolas[] = {
+        {"steep parabola", steep, 5, 1, -0.8, 5.8, 0.00005, {}},
+        {"steep parabola at twice the pixels", steep, 5, 2, -0.8, 5.8, 0.00005, {}},
+        {"wide and flat", {-276, 67712, 736, -67712}, 5, 1, -276, 736, 0.0005, {}},
+        {"run off the canvas", {10, 1, 20, -1}, 3, 1, -2, 2, 0.0001, {}},
+    };
+    for (const Curve& r : parabolas) expectOneByOne(r, parabola(1, -5, 4));
+    expectOneByOne({"downward run", steep, 5, 1, 5.8, -0.8, -0.00005, {}}, parabola(-1, 5, -4));
+    expectOneByOne({"beyond single precision", {-1, 1, 1, -1}, 5, 1, -1, 1, 0.001, {}}, parabola(1e39, 0, 0));
+    const Curve hyperbolas[] = {
+        {"hyperbola left of 0", {-3, 3, 3, -3}, 2, 1, -3, -0.0005, 0.0005, {}},
+        {"hyperbola right of 0", {-3, 3, 3, -3}, 2, 1.5, 0.0005, 3, 0.0005, {}},
+        {"hyperbola going down", {-3, 3, 3, -3}, 1, 1, 3, 0.0005, -0.0005, {}},
+    };
+    for (const Curve& r : hyperbolas) expectOneByOne(r, hyperbola);
 }
 
 }  // namespace

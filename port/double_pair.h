@@ -1,0 +1,32 @@
+#pragma once
+// Two doubles in one register, worked out side by side: a formula written for
+// any number type (operators only) gives in each lane exactly what it gives
+// for that double alone, as the vector instructions round every lane as the
+// scalar ones do. Comparisons give a mask per lane, combined and read here.
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace aw {
+
+using DoublePair = double __attribute__((vector_size(16)));
+inline DoublePair bothLanes(double v) { return DoublePair{v, v}; }
+
+#if defined(__SSE2__)
+// Masks as the instructions give them, so that they stay in registers and one
+// instruction reads both lanes.
+using PairMask = DoublePair;
+inline PairMask lanesBelow(DoublePair a, DoublePair b) { return _mm_cmplt_pd(a, b); }
+inline PairMask bothOf(PairMask a, PairMask b) { return _mm_and_pd(a, b); }
+inline PairMask eitherOf(PairMask a, PairMask b) { return _mm_or_pd(a, b); }
+inline bool allLanes(PairMask m) { return _mm_movemask_pd(m) == 3; }
+#else
+using PairMask = decltype(DoublePair{} < DoublePair{});
+inline PairMask lanesBelow(DoublePair a, DoublePair b) { return a < b; }
+inline PairMask bothOf(PairMask a, PairMask b) { return a & b; }
+inline PairMask eitherOf(PairMask a, PairMask b) { return a | b; }
+inline bool allLanes(PairMask m) { return (m[0] & m[1]) != 0; }
+#endif
+
+}  // namespace aw

@@ -193,6 +193,15 @@ bool wellFormedDump(const std::string& dump, std::string& bad) {
            canvases == 1 && pictures == 1;
 }
 
+// Longer than any run of the sweep takes: the longest hostile runs (about 10^8
+// points) take most of a minute in the sanitizers' unoptimised build, more on
+// a busy machine, and far less in the release build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::chrono::seconds kHangLimit(300);
+#else
+constexpr std::chrono::seconds kHangLimit(60);
+#endif
+
 TEST(Sweep, EveryControlUnderHostileAnswers) {
     const CommandTable& table = commandTable();
     constexpr int kRunsPerControl = 20;
@@ -205,7 +214,7 @@ TEST(Sweep, EveryControlUnderHostileAnswers) {
     std::ostringstream transcript;
     SweepPort port(transcript, rng);
     Form1 form;
-    HangGuard guard(std::chrono::seconds(60));
+    HangGuard guard(kHangLimit);
     std::string history;  // the commands so far, to replay a fault by hand
 
     const TextBox typed[] = {TextBox::Text5,  TextBox::Text6,  TextBox::Text7,

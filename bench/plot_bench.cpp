@@ -96,7 +96,7 @@ void frame(Form1& f, UiPort& ui, double a, double b, double c) {
     f.c = c;
     solveQuadraticEquation(f, ui);
     frameFromRoots(f, ui);
-    ui.setPenWidth(5);
+    ui.setPenWidth(kLinePen);
 }
 
 std::vector<PlotCase> plotCases() {
@@ -224,7 +224,7 @@ void benchClick(int repetitions) {
     for (int r = 0; r < repetitions; ++r) {
         QuietPort port;
         port.setScale(-50000, 1, 50000, -1);
-        port.setPenWidth(5);
+        port.setPenWidth(kLinePen);
         Form1 f;
         f.xLeft = -50000.0;
         f.xRight = 49999.0;

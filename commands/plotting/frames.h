@@ -7,8 +7,6 @@
 // point over that range.
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -21,6 +19,11 @@
 #include "core/number_text.h"
 #include "port/double_pair.h"
 #include "port/ui_port.h"
+
+#if defined(AW_CHECK_FAST_PATH)
+#include <cstdio>
+#include <cstdlib>
+#endif
 
 namespace aw {
 
@@ -218,7 +221,7 @@ template <bool Up, class G>
 }
 
 template <bool Up, class G>
-void plotPoints(Form1& f, UiPort& ui, double first, double last, double by, G& g) {
+void runPoints(Form1& f, UiPort& ui, double first, double last, double by, G& g) {
     const auto inRange = [last](double x) { return Up ? x <= last : x >= last; };
     // Every x of the run lies between its ends, so it is within single
     // precision when they are; else every point goes to the canvas.
@@ -269,9 +272,9 @@ void plotRun(Form1& f, UiPort& ui, const Value& start, const Value& end, const V
     if (!(up ? first <= last : first >= last)) return;
     checkLoopCanEnd(first, last, by);
     if (up)
-        detail::plotPoints<true>(f, ui, first, last, by, g);
+        detail::runPoints<true>(f, ui, first, last, by, g);
     else
-        detail::plotPoints<false>(f, ui, first, last, by, g);
+        detail::runPoints<false>(f, ui, first, last, by, g);
 }
 
 // The answer to "only the leading term?" of the polynomial graphs: 1 draws the

@@ -10,12 +10,14 @@ bool triangleExists(const Value& a, const Value& b, const Value& c) {
     // Strict: a side equal to the sum of the other two gives no triangle, and
     // 0.1 + 0.2 is equal to 0.3 however the sum rounds.
     const auto longer = [](const Value& x, const Value& y, const Value& side) {
-        return Value(settledSign(x + y, side, {x, y, side}) > 0);
+        return settledSign(x + y, side, {x, y, side}) > 0;
     };
-    const Value p = longer(a, b, c);
-    const Value q = longer(b, c, a);
-    const Value r = longer(a, c, b);
-    return holds(logicAnd(r, logicAnd(q, p)));
+    // All three sums worked out, in this order, before the verdict: a sum out
+    // of range fails whichever comes first.
+    const bool p = longer(a, b, c);
+    const bool q = longer(b, c, a);
+    const bool r = longer(a, c, b);
+    return p && q && r;
 }
 
 void checkTriangleInequality(Form1& f, UiPort& ui) {

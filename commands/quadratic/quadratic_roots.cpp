@@ -18,12 +18,16 @@ Value rootByProduct(const Value& c, const Value& root, const Value& denominator)
 
 }  // namespace
 
+Value discriminantOf(const Value& a, const Value& b, const Value& c) {
+    const Value square = b * b;
+    const Value product = (4 * a) * c;
+    return settled(square - product, {square, product});
+}
+
 QuadraticSolution solveQuadraticCoefficients(const Value& a, const Value& b, const Value& c) {
     QuadraticSolution s;
     if (a == 0) return s;  // compared with the constant 0: an empty a counts as 0
-    const Value square = b * b;
-    const Value product = (4 * a) * c;
-    s.d = settled(square - product, {square, product});
+    s.d = discriminantOf(a, b, c);
     if (s.d < 0) {
         s.kind = QuadraticSolution::Kind::NoRealRoots;
         return s;

@@ -25,6 +25,10 @@ struct QuadraticSolution {
     std::optional<ArithmeticFailure> rootsFailure;
 };
 
+// b·b − 4·a·c, 0 within the rounding of b·b and 4·a·c; a failure (numbers
+// out of range) is thrown.
+Value discriminantOf(const Value& a, const Value& b, const Value& c);
+
 // A failure in working out d (numbers out of range) is thrown.
 QuadraticSolution solveQuadraticCoefficients(const Value& a, const Value& b, const Value& c);
 

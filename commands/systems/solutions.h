@@ -60,6 +60,8 @@ struct Trinomial {
     Value a, b, c;
     // a·x² + b·x + c, summed from the left.
     Value at(const Value& x) const;
+    // Whether at(x) is 0 within the rounding of its terms.
+    bool vanishesAt(const Value& x) const;
 };
 
 // Runs the coefficient entry and takes its a, b and c as the boxes show them:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commands/quadratic/quadratic_roots.h"
 #include "commands/systems/solutions.h"
 #include "core/nearly_zero.h"
 #include "core/number_text.h"
@@ -17,18 +18,19 @@ void offerPoint(UiPort& ui, const Value& x, const Value& y) {
              "(" + formatNumber(x, Decimals::OneOrTwo) + "; " + formatNumber(y, Decimals::OneOrTwo) + ")");
 }
 
-// Read as the form a·x² + b·x·y + c·y²; 0 within the rounding of its terms.
-Value discriminant(const Trinomial& q) {
-    const Value square = q.b * q.b, product = (4 * q.a) * q.c;
-    return settled(square - product, {square, product});
-}
+// Read as the form a·x² + b·x·y + c·y².
+Value discriminant(const Trinomial& q) { return discriminantOf(q.a, q.b, q.c); }
 
-// x·y − z·w, 0 within the rounding of its products; `size` gets the sum of
-// their magnitudes, the scale of what is worked out from it.
-Value crossDifference(const Value& x, const Value& y, const Value& z, const Value& w, double& size) {
+// x·y − z·w, 0 within the rounding of its products, and the sum of their
+// magnitudes: the scale of what is worked out from it.
+struct CrossDifference {
+    Value difference;
+    double size;
+};
+CrossDifference crossDifference(const Value& x, const Value& y, const Value& z, const Value& w) {
     const Value first = x * y, second = z * w;
-    size = std::fabs(toDouble(first)) + std::fabs(toDouble(second));
-    return settled(first - second, {first, second});
+    return {settled(first - second, {first, second}),
+            std::fabs(toDouble(first)) + std::fabs(toDouble(second))};
 }
 
 // Whether the form takes a value of the sign of `side` (not 0) somewhere.
@@ -41,14 +43,15 @@ bool reaches(const Trinomial& q, const Value& side) {
 // that are not proportional share a root exactly when their resultant is 0,
 // and that root is real, since a complex one would bring its conjugate along.
 bool shareALine(const Trinomial& p, const Trinomial& q) {
-    double abSize = 0, acSize = 0, bcSize = 0;
-    const Value ab = crossDifference(p.a, q.b, q.a, p.b, abSize);
-    const Value ac = crossDifference(p.a, q.c, q.a, p.c, acSize);
-    const Value bc = crossDifference(p.b, q.c, q.b, p.c, bcSize);
-    if (ab == 0 && ac == 0 && bc == 0) return discriminant(p) >= 0 && discriminant(q) >= 0;
+    const CrossDifference ab = crossDifference(p.a, q.b, q.a, p.b);
+    const CrossDifference ac = crossDifference(p.a, q.c, q.a, p.c);
+    const CrossDifference bc = crossDifference(p.b, q.c, q.b, p.c);
+    if (ab.difference == 0 && ac.difference == 0 && bc.difference == 0)
+        return discriminant(p) >= 0 && discriminant(q) >= 0;
     // The resultant rounds with the products inside ab, ac and bc, which may
     // be far larger than their differences.
-    return nearlyZero((ac * ac) - (ab * bc), {Value(acSize * acSize), Value(abSize * bcSize)});
+    return nearlyZero((ac.difference * ac.difference) - (ab.difference * bc.difference),
+                      {Value(ac.size * ac.size), Value(ab.size * bc.size)});
 }
 
 struct System {
@@ -65,8 +68,7 @@ void pointsWithRatio(Form1& f, UiPort& ui, const System& s, const Value& t, cons
     const Trinomial& q = useFirst ? s.first : s.second;
     // q(t) is 0 where the ratio is a root of q too: then y² = d / q(t) has no
     // solution, however close to 0 the rounded ratio brings q.
-    const Value square = q.a * power(tChecked, 2), linear = q.b * tChecked;
-    f.a = nearlyZero((square + linear) + q.c, {square, linear, q.c}) ? Value(0.0) : q.at(t);
+    f.a = q.vanishesAt(tChecked) ? Value(0.0) : q.at(t);
     f.b = 0;
     f.c = -(useFirst ? s.d1 : s.d2);
     const Roots ys = solveOrLinear(f, ui);
@@ -131,10 +133,9 @@ void solveTwoTrinomialsSystem(Form1& f, UiPort& ui) {
     s.d1 = readNumber(ui.askText("d1 ="));
     s.d2 = readNumber(ui.askText("d2 ="));
     // d1 times the second equation less d2 times the first: 0 on the right.
-    double size = 0;
-    f.a = crossDifference(s.d1, s.second.a, s.d2, s.first.a, size);
-    f.b = crossDifference(s.d1, s.second.b, s.d2, s.first.b, size);
-    f.c = crossDifference(s.d1, s.second.c, s.d2, s.first.c, size);
+    f.a = crossDifference(s.d1, s.second.a, s.d2, s.first.a).difference;
+    f.b = crossDifference(s.d1, s.second.b, s.d2, s.first.b).difference;
+    f.c = crossDifference(s.d1, s.second.c, s.d2, s.first.c).difference;
     const bool lostSquare = f.a == 0;
     const Roots ratios = solveOrLinear(f, ui);
     switch (ratios.count) {

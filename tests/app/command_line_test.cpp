@@ -120,7 +120,7 @@ TEST_P(CommandLine, EndsWithItsStatusAndText) {
     if (c.toFullDevice) program.setStandardOutputFile(QStringLiteral("/dev/full"));
     program.start(QStringLiteral(AW_EXECUTABLE), arguments);
     program.closeWriteChannel();
-    ASSERT_TRUE(program.waitForFinished(30000));
+    ASSERT_TRUE(program.waitForFinished(-1));  // no time limit of its own: a hang is the test runner's to end
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
     const QString err = QString::fromUtf8(program.readAllStandardError());
 

@@ -286,8 +286,7 @@ TEST_F(WindowTest, ALongRunShowsItsProgressAndStops) {
         // Every pixel drawn when the progress showed is still drawn (a dot may
         // darken a letter's edge), and the run stopped part of the way.
         const QImage after = window.canvas().image();
-        const QRgb background = qRgb(Canvas::kBackground & 0xFF, (Canvas::kBackground >> 8) & 0xFF,
-                                     (Canvas::kBackground >> 16) & 0xFF);
+        const QRgb background = Canvas::toRgb32(Canvas::kBackground);
         int inked = 0, kept = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x) {
@@ -390,7 +389,7 @@ TEST(WindowKeyboard, SpaceAndEnterOnTheCanvasAreItsClick) {
 
 TEST_F(WindowTest, ShiftF10OpensTheContextMenuOfTheFocusedControl) {
     QStringList seen;
-    QTimer::singleShot(50, [&seen] {
+    QTimer::singleShot(50, &window, [&seen] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         for (const QAction* a : menu->actions()) seen << a->text();

@@ -37,13 +37,13 @@ int replay(const std::string& scriptPath, const std::optional<std::string>& canv
         return aw::runReplay(std::cin, std::cout, std::cerr, aw::commandTable(), canvas, sheet);
     std::error_code ignored;
     if (std::filesystem::is_directory(scriptPath, ignored)) {
-        std::cerr << "cannot read the script " << aw::quoted(scriptPath) << ": it is a directory\n";
+        std::cerr << "cannot read the script " << aw::transcriptQuoted(scriptPath) << ": it is a directory\n";
         return aw::kExitBadInput;
     }
     std::ifstream script(scriptPath, std::ios::binary);
     if (!script) {
-        std::cerr << "cannot read the script " << aw::quoted(scriptPath) << ": " << std::strerror(errno)
-                  << '\n';
+        std::cerr << "cannot read the script " << aw::transcriptQuoted(scriptPath) << ": "
+                  << std::strerror(errno) << '\n';
         return aw::kExitBadInput;
     }
     return aw::runReplay(script, std::cout, std::cerr, aw::commandTable(), canvas, sheet);

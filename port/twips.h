@@ -5,6 +5,8 @@
 namespace aw {
 
 inline constexpr int kTwipsPerPixel = 15;
+// The pixels to the inch that the window's layout is drawn for.
+inline constexpr int kPixelsPerInch = 1440 / kTwipsPerPixel;
 
 struct TwipRect {
     int left, top, width, height;

@@ -56,7 +56,7 @@ constexpr int kLeastWidth = 480, kLeastFormHeight = 100;
 constexpr int kFocusMargin = 16;
 
 const QColor kWhite(255, 255, 255);
-const QColor kFace(kFaceColour & 0xFF, (kFaceColour >> 8) & 0xFF, kFaceColour >> 16);
+const QColor kFace = QColor::fromRgb(Canvas::toRgb32(kFaceColour));
 
 QRect pixels(const TwipRect& r) {
     return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel,

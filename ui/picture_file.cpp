@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "port/canvas.h"
+#include "port/twips.h"
 #include "ui/input_box.h"
 
 namespace aw {
@@ -14,7 +15,6 @@ namespace aw {
 namespace {
 
 constexpr double kInchesPerMetre = 1 / 0.0254;
-constexpr double kLogicalDpi = 96;
 
 QString sizeText(const QImage& image) {
     return QStringLiteral("%1 × %2").arg(image.width()).arg(image.height());
@@ -34,7 +34,7 @@ QImage canvasPicture(const Canvas& canvas, PictureSize size) {
         }
     }
     picture.setDevicePixelRatio(1);
-    const int dotsPerMetre = static_cast<int>(std::lround(kLogicalDpi * ratio * kInchesPerMetre));
+    const int dotsPerMetre = static_cast<int>(std::lround(kPixelsPerInch * ratio * kInchesPerMetre));
     picture.setDotsPerMeterX(dotsPerMetre);
     picture.setDotsPerMeterY(dotsPerMetre);
     return picture;

@@ -24,7 +24,7 @@ std::string single(float v) { return numberText(Value(v)); }
 
 }  // namespace
 
-std::string quoted(const std::string& text) {
+std::string transcriptQuoted(const std::string& text) {
     static const char kHex[] = "0123456789abcdef";
     std::string out = "\"";
     for (char c : text) {
@@ -56,26 +56,27 @@ void ReplayPort::record(const SheetEvent& event) {
 }
 
 void ReplayPort::showMessage(const std::string& text) {
-    out_ << "message " << quoted(text) << '\n';
+    out_ << "message " << transcriptQuoted(text) << '\n';
     record(SheetEvent::message(text));
 }
 
 std::string ReplayPort::ask(const std::string& prompt, const AskOptions& options) {
-    if (answers_.empty()) throw ReplayError("an input box opened with no answer queued: " + quoted(prompt));
+    if (answers_.empty())
+        throw ReplayError("an input box opened with no answer queued: " + transcriptQuoted(prompt));
     const std::optional<std::string> answer = answers_.front();
     answers_.pop_front();
-    out_ << "ask " << quoted(prompt);
-    if (options.defaultText) out_ << " default " << quoted(*options.defaultText);
+    out_ << "ask " << transcriptQuoted(prompt);
+    if (options.defaultText) out_ << " default " << transcriptQuoted(*options.defaultText);
     if (options.xPos) out_ << " xpos " << *options.xPos;
     if (options.yPos) out_ << " ypos " << *options.yPos;
-    out_ << " -> " << (answer ? quoted(*answer) : "cancel") << '\n';
+    out_ << " -> " << (answer ? transcriptQuoted(*answer) : "cancel") << '\n';
     record(SheetEvent::asked(prompt, answer));
     return answer.value_or("");
 }
 
 void ReplayPort::setCaption(Label label, const std::string& text) {
     labels_[static_cast<std::size_t>(label)] = text;
-    out_ << "caption " << name(label) << ' ' << quoted(text) << '\n';
+    out_ << "caption " << name(label) << ' ' << transcriptQuoted(text) << '\n';
     record(SheetEvent::caption(text));
 }
 
@@ -83,12 +84,12 @@ std::string ReplayPort::getText(TextBox box) { return boxes_[static_cast<std::si
 
 void ReplayPort::setText(TextBox box, const std::string& text) {
     boxes_[static_cast<std::size_t>(box)] = text;
-    out_ << "text " << name(box) << ' ' << quoted(text) << '\n';
+    out_ << "text " << name(box) << ' ' << transcriptQuoted(text) << '\n';
     record(SheetEvent::textSet(box, text));
 }
 
 void ReplayPort::writeOffer(const std::string& name, const std::string& text) {
-    out_ << "offer " << name << ' ' << quoted(text) << '\n';
+    out_ << "offer " << name << ' ' << transcriptQuoted(text) << '\n';
 }
 
 void ReplayPort::offer(const std::string& name, const std::string& text) {
@@ -113,7 +114,7 @@ void ReplayPort::commandFinished(const CommandEntry& command) {
 }
 
 void ReplayPort::commandFailed(const CommandEntry&, const std::string& reason) {
-    out_ << "failure " << quoted(reason) << '\n';
+    out_ << "failure " << transcriptQuoted(reason) << '\n';
     record(SheetEvent::failed(reason));
 }
 
@@ -141,7 +142,7 @@ void ReplayPort::colouredPointPlotted(float x, float y, Colour colour) {
 }
 
 void ReplayPort::linePrinted(const std::string& text, PointF at) {
-    out_ << "print " << quoted(text) << " at " << single(at.x) << ' ' << single(at.y) << '\n';
+    out_ << "print " << transcriptQuoted(text) << " at " << single(at.x) << ' ' << single(at.y) << '\n';
 }
 
 namespace {
@@ -193,16 +194,17 @@ void ReplayPort::dump(const Form1& f, const DumpSelection& what) {
     for (const auto& [fieldName, member] : kValueFields) {
         const Value& value = f.*member;
         if (what.shows("fields", fieldName))
-            out_ << "field " << fieldName << ' ' << kindName(value.kind()) << ' ' << quoted(numberText(value))
-                 << '\n';
+            out_ << "field " << fieldName << ' ' << kindName(value.kind()) << ' '
+                 << transcriptQuoted(numberText(value)) << '\n';
     }
-    if (what.shows("fields", "xVertex")) out_ << "field xVertex single " << quoted(single(f.xVertex)) << '\n';
+    if (what.shows("fields", "xVertex"))
+        out_ << "field xVertex single " << transcriptQuoted(single(f.xVertex)) << '\n';
     for (int i = 0; i < kLabelCount; ++i)
         if (what.shows("labels", name(allLabels(i))))
-            out_ << "label " << name(allLabels(i)) << ' ' << aw::quoted(labels_[i]) << '\n';
+            out_ << "label " << name(allLabels(i)) << ' ' << transcriptQuoted(labels_[i]) << '\n';
     for (int i = 0; i < kTextBoxCount; ++i)
         if (what.shows("textboxes", name(allTextBoxes(i))))
-            out_ << "textbox " << name(allTextBoxes(i)) << ' ' << aw::quoted(boxes_[i]) << '\n';
+            out_ << "textbox " << name(allTextBoxes(i)) << ' ' << transcriptQuoted(boxes_[i]) << '\n';
     if (!what.shows("canvas", "")) return;
     const Scale s = canvas().scale();
     const PointF at = canvas().currentPoint();
@@ -232,8 +234,8 @@ bool saveCanvas(const ReplayPort& port, const std::string& path, std::ostream& e
     QSaveFile file(QFile::decodeName(path.c_str()));
     if (file.open(QIODevice::WriteOnly) && port.canvas().image().save(&file, "PNG") && file.commit())
         return true;
-    err << "could not save the canvas to " << quoted(path) << ": " << file.errorString().toStdString()
-        << '\n';
+    err << "could not save the canvas to " << transcriptQuoted(path) << ": "
+        << file.errorString().toStdString() << '\n';
     return false;
 }
 
@@ -243,7 +245,7 @@ bool saveSheet(const ReplayPort& port, const Sheet& sheet, const std::string& pa
     const SheetCover cover{QString::fromUtf8(kFormCaption), QDate::currentDate(), port.canvas().image()};
     QString why;
     if (writeSheetPdf(QFile::decodeName(path.c_str()), sheet, cover, &why)) return true;
-    err << "could not write the sheet to " << quoted(path) << ": " << why.toStdString() << '\n';
+    err << "could not write the sheet to " << transcriptQuoted(path) << ": " << why.toStdString() << '\n';
     return false;
 }
 
@@ -281,11 +283,11 @@ int replay(std::istream& script, std::ostream& transcript, std::ostream& err, co
         } else if (st.word == "type") {
             const Statement box = split(st.rest);
             const auto which = textBoxNamed(box.word);
-            if (!which) return fail("unknown text box: " + aw::quoted(box.word));
+            if (!which) return fail("unknown text box: " + transcriptQuoted(box.word));
             port.type(*which, box.rest);
         } else if (st.word == "run") {
             const CommandEntry* command = findCommand(table, st.rest);
-            if (!command) return fail("unknown control: " + aw::quoted(st.rest));
+            if (!command) return fail("unknown control: " + transcriptQuoted(st.rest));
             if (leftOver) return fail("answers left over from the last run when run " + st.rest + " starts");
             try {
                 runCommand(*command, form, port);
@@ -296,10 +298,10 @@ int replay(std::istream& script, std::ostream& transcript, std::ostream& err, co
         } else if (st.word == "dump") {
             std::string unknown;
             const auto what = DumpSelection::parse(st.rest, unknown);
-            if (!what) return fail("unknown part of a dump: " + aw::quoted(unknown));
+            if (!what) return fail("unknown part of a dump: " + transcriptQuoted(unknown));
             port.dump(form, *what);
         } else {
-            return fail("unknown statement: " + aw::quoted(line));
+            return fail("unknown statement: " + transcriptQuoted(line));
         }
     }
     if (script.bad()) return fail("the script cannot be read past this line");

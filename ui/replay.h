@@ -117,8 +117,6 @@ int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err,
 // A text in double quotes, so that one event stays one line: backslash and
 // quote are escaped, and so are the control characters (\n, \r, \t, \0, and
 // \xNN for the others and DEL). Other bytes, UTF-8 included, stay as they are.
-// Call it as aw::quoted: for a std::string that is not const, a bare quoted()
-// finds std::quoted, which escapes only the quote and the backslash.
-std::string quoted(const std::string& text);
+std::string transcriptQuoted(const std::string& text);
 
 }  // namespace aw

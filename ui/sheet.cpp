@@ -130,8 +130,11 @@ QVariant Sheet::data(const QModelIndex& index, int role) const {
         case KindRole: return static_cast<int>(line.kind);
         case Qt::FontRole:
             if (line.kind == L::Header) {
-                QFont bold;
-                bold.setBold(true);
+                static const QFont bold = [] {
+                    QFont f;
+                    f.setBold(true);
+                    return f;
+                }();
                 return bold;
             }
             return {};

@@ -10,13 +10,13 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include "port/twips.h"
 #include "ui/sheet.h"
 
 namespace aw {
 
 namespace {
 
-constexpr int kScreenDpi = 96;
 constexpr int kPdfDpi = 300;
 // Past three dots to a screen pixel the picture is enlarged by the device.
 constexpr int kMostDotsPerPixel = 3;
@@ -98,7 +98,7 @@ private:
 // whole device dots, so that lines and dots print sharp.
 void paintPicture(PageWriter& page, const QImage& picture) {
     const QSize logical = picture.deviceIndependentSize().toSize();
-    const int factor = std::max(1, (page.dpi() + kScreenDpi / 2) / kScreenDpi);
+    const int factor = std::max(1, (page.dpi() + kPixelsPerInch / 2) / kPixelsPerInch);
     const QImage dots = picture.scaled(logical * std::min(factor, kMostDotsPerPixel), Qt::IgnoreAspectRatio,
                                        Qt::FastTransformation);
     page.image(dots, logical * factor);

@@ -13,9 +13,8 @@ namespace aw {
 
 namespace {
 
-// Margins of the caption a button draws inside its frame (see the form's
-// WrappingButton) and of the text a line edit draws inside its frame.
-constexpr int kButtonMargin = 3, kLineEditMargin = 2;
+// The margin of the text a line edit draws inside its frame.
+constexpr int kLineEditMargin = 2;
 // The layout gives a label a line of text for every 12 pixels of its height:
 // 255 twips hold one line, 375 and 495 two, 615 three. A result that breaks
 // into those lines shows them whole.
@@ -59,7 +58,8 @@ bool fitsAt(const QWidget& w, const QFont& font) {
     }
     if (const auto* button = qobject_cast<const QPushButton*>(&w)) {
         const int frame = w.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &w);
-        const QRect inside = w.rect().adjusted(frame + kButtonMargin, frame, -frame - kButtonMargin, -frame);
+        const QRect inside =
+            w.rect().adjusted(frame + kButtonTextMargin, frame, -frame - kButtonTextMargin, -frame);
         return wrappedFits(fm, button->text(), inside.width(), inside.height());
     }
     if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {

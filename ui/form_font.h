@@ -8,6 +8,10 @@ class QWidget;
 
 namespace aw {
 
+// The room a form button leaves on the left and right of its caption, inside
+// its frame: the button draws there, and textFits measures there.
+inline constexpr int kButtonTextMargin = 3;
+
 // Whether the widget's text shows whole at the widget's font: a label's
 // lines within the part of it no later sibling covers, and as many lines as
 // the layout gives its height; a button's lines inside its frame; a text

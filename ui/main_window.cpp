@@ -92,7 +92,8 @@ protected:
         opt.text.clear();
         style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
         p.setPen(palette().buttonText().color());
-        p.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+        p.drawText(rect().adjusted(kButtonTextMargin, 2, -kButtonTextMargin, -2),
+                   Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 };
 

@@ -3,7 +3,6 @@
 // current point. Every front end draws through one of these, so the screen,
 // the replay and the saved picture show the same pixels.
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -11,8 +10,10 @@
 
 #include <QImage>
 
+#include "port/axis_cells.h"
 #include "port/canvas_text.h"
 #include "port/colours.h"
+#include "port/dot_raster.h"
 #include "port/point_sieve.h"
 #include "port/twips.h"
 
@@ -72,7 +73,11 @@ public:
     bool changesPixels(float x, float y, std::uint32_t colour) const;
     // Boxes of the points that surely change nothing now (see PointSieve).
     PointSieve sieve(std::uint32_t colour) const;
-    // The current point of a plotPoint that changed no pixel.
+    // The dots in a colour, for a plotting run to draw with directly, as
+    // plotPoint would, until it moves the current point to its last point:
+    // nothing else may draw meanwhile.
+    DotRaster& dotsFor(std::uint32_t colour);
+    // The current point of plotting runs and of points that changed no pixel.
     void moveTo(float x, float y) { current_ = {x, y}; }
     // Whether a line printed now could reach the canvas; when not, printLine
     // only moves the current point.
@@ -85,77 +90,31 @@ public:
     std::uint32_t pixel(int x, int y) const;  // 24-bit colour, in image pixels
 
     // The image pixel column and row of a point, as the dots place it.
-    double pixelX(float x) const { return x * sx_ + ox_; }
-    double pixelY(float y) const { return y * sy_ + oy_; }
+    double pixelX(float x) const { return x * dots_.sx + ox_; }
+    double pixelY(float y) const { return y * dots_.sy + oy_; }
 
 private:
-    struct Span {
-        int from, to;  // columns [from, to) relative to the dot's left column
-    };
-    // What plotPoint does with a point: the dot's left column and top row when it draws.
-    struct Placement {
-        enum { SameDot, OffCanvas, NotFinite, Draws } what;
-        int left, top;
-    };
-    Placement place(float x, float y, std::uint32_t rgb32) const;
     void beginDrawing();  // before pixels are written directly
-    void stamp(int left, int top, std::uint32_t rgb32);
     void fillRow(int row, double from, double to, std::uint32_t rgb32);
-    void forget() { lastX_ = kNoDot; }
     void placeDots();
 
     QImage image_;
-    int width_, height_;  // the image's, in image pixels
-    // The image's pixels, read again before each drawing: another holder of
+    // The image's size and pixels, the pen's dot, the mapping and the last
+    // dot. The pixels are read again before each drawing: another holder of
     // the image (a copy taken for saving) keeps the pixels it had.
-    std::uint32_t* bits_ = nullptr;
-    int stride_ = 0;  // pixels per row
+    DotRaster dots_;
     Scale scale_;
-    double sx_ = 0, ox_ = 0, sy_ = 0, oy_ = 0;  // user → pixel: one multiply-add per axis
-    int pen_ = 1;
-    std::vector<Span> disc_;      // rows of the dot of the current pen width
-    double dotOffset_ = 0;        // from a point's pixel position to its dot's left column
-    double dotX_ = 0, dotY_ = 0;  // ox_ and oy_ + dotOffset_: user → a dot's left column and top row
-    // The way back from pixels to user coordinates on each axis, set with the
-    // scale and the pen: the sieve's boxes come from it.
-    struct Interval {
-        double low, high;
-    };
-    struct AxisBack {
-        double perPixel = 0, from = 0, slack = 0;
-        bool sure = false;
-        Interval onCanvas{-HUGE_VAL, HUGE_VAL};  // coordinates whose dots may reach the canvas
-        void set(double scale, double origin, int first, int endPixel);
-        Interval user(double fromPixel, double toPixel) const;
-        // Coordinates surely placing a dot at this pixel, firstPixel ≤ pixel < endPixel.
-        Interval cell(int pixel) const;
-        Interval workCell(int pixel) const;
-        // The cells worked out since the last set: a curve asks for the same
-        // few again and again. An entry counts when its generation is the current one.
-        struct Known {
-            Interval cell;
-            unsigned long long generation = 0;
-        };
-        mutable std::vector<Known> known;
-        unsigned long long generation = 0;
-        int firstPixel = 0;
-        static double singleAbove(double v);  // the least single above v
-        static double singleBelow(double v);
-    };
-    AxisBack backX_, backY_;
+    double ox_ = 0, oy_ = 0;             // user → pixel position: coordinate · dots_.sx + ox_
+    std::vector<DotRaster::Span> disc_;  // rows of the dot of the current pen width
+    double dotOffset_ = 0;               // from a point's pixel position to its dot's left column
+    AxisCells backX_, backY_;            // the mapping worked back, set with the scale and the pen
     PointF current_;
     // The printed lines; reading the image draws those still waiting.
     mutable CanvasText text_{image_, kLineHeight};
 
-    // pen_ and every pixel above are the image's; the pen as set is logical.
+    // The dots' pen and every pixel above are the image's; the pen as set is logical.
     double ratio_ = 1;
     int logicalPen_ = 1;
-
-    // The last dot drawn, when nothing else was drawn since: a dot at the same
-    // pixels in the same colour changes nothing.
-    static constexpr int kNoDot = INT_MIN;
-    int lastX_ = kNoDot, lastY_ = 0;
-    std::uint32_t lastRgb_ = 0;
 };
 
 }  // namespace aw

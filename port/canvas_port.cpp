@@ -60,16 +60,11 @@ void CanvasPort::printLine(const Value& value) {
     if (hears) linePrinted(text, at);
 }
 
-PointSieve CanvasPort::pointSieve() { return canvas_.sieve(kDrawingColour); }
+DotRaster* CanvasPort::dotsForRun() { return &canvas_.dotsFor(kDrawingColour); }
 
-void CanvasPort::pointsPassedOver(long long count, double x, double y) {
+void CanvasPort::dotsReturned(long long count, float x, float y) {
     points_ += count;
-    canvas_.moveTo(static_cast<float>(x), static_cast<float>(y));
-}
-
-bool CanvasPort::pointChangesPixels(double x, double y) {
-    return !(fitsSingle(x) && fitsSingle(y)) ||
-           canvas_.changesPixels(static_cast<float>(x), static_cast<float>(y), kDrawingColour);
+    canvas_.moveTo(x, y);
 }
 
 }  // namespace aw

@@ -20,9 +20,8 @@ public:
     void plotPoints(const double* xy, int n) override;
     void drawCircle(double cx, double cy, double r) override;
     void printLine(const Value& value) override;
-    PointSieve pointSieve() override;
-    void pointsPassedOver(long long count, double x, double y) override;
-    bool pointChangesPixels(double x, double y) override;
+    DotRaster* dotsForRun() override;
+    void dotsReturned(long long count, float x, float y) override;
 
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }

@@ -18,15 +18,20 @@ inline DoublePair bothLanes(double v) { return DoublePair{v, v}; }
 // instruction reads both lanes.
 using PairMask = DoublePair;
 inline PairMask lanesBelow(DoublePair a, DoublePair b) { return _mm_cmplt_pd(a, b); }
+inline PairMask lanesAtMost(DoublePair a, DoublePair b) { return _mm_cmple_pd(a, b); }
 inline PairMask bothOf(PairMask a, PairMask b) { return _mm_and_pd(a, b); }
 inline PairMask eitherOf(PairMask a, PairMask b) { return _mm_or_pd(a, b); }
 inline bool allLanes(PairMask m) { return _mm_movemask_pd(m) == 3; }
+// Bit 0 for the first lane, bit 1 for the second.
+inline int laneBits(PairMask m) { return _mm_movemask_pd(m); }
 #else
 using PairMask = decltype(DoublePair{} < DoublePair{});
 inline PairMask lanesBelow(DoublePair a, DoublePair b) { return a < b; }
+inline PairMask lanesAtMost(DoublePair a, DoublePair b) { return a <= b; }
 inline PairMask bothOf(PairMask a, PairMask b) { return a & b; }
 inline PairMask eitherOf(PairMask a, PairMask b) { return a | b; }
 inline bool allLanes(PairMask m) { return (m[0] & m[1]) != 0; }
+inline int laneBits(PairMask m) { return (m[0] != 0) | (m[1] != 0) << 1; }
 #endif
 
 }  // namespace aw

@@ -48,20 +48,23 @@ struct PointSieve {
         // Whether some y can be on the last dot; if not, changesNothing is offCanvas.
         bool hasLastDot() const { return sameLow < sameHigh; }
         bool offCanvas(double y) const { return (y < onLow || y > onHigh) && fitsSingle(y); }
-        // Whether all four ordinates (two pairs) are on the last dot; all off the canvas.
-        bool allOnLastDot(DoublePair a, DoublePair b) const {
+        // Of four ordinates (two pairs), a bit each, the first lowest: those on
+        // the last dot; those off the canvas.
+        int onLastDot(DoublePair a, DoublePair b) const {
             const DoublePair low = bothLanes(sameLow), high = bothLanes(sameHigh);
-            const auto on = [&](DoublePair y) { return bothOf(lanesBelow(low, y), lanesBelow(y, high)); };
-            return allLanes(bothOf(on(a), on(b)));
+            const auto on = [&](DoublePair y) {
+                return laneBits(bothOf(lanesBelow(low, y), lanesBelow(y, high)));
+            };
+            return on(a) | on(b) << 2;
         }
-        bool allOffCanvas(DoublePair a, DoublePair b) const {
+        int offCanvas(DoublePair a, DoublePair b) const {
             const DoublePair low = bothLanes(onLow), high = bothLanes(onHigh), top = bothLanes(kSingleLimit),
                              bottom = bothLanes(-kSingleLimit);
             const auto off = [&](DoublePair y) {
-                return bothOf(eitherOf(lanesBelow(y, low), lanesBelow(high, y)),
-                              bothOf(lanesBelow(y, top), lanesBelow(bottom, y)));
+                return laneBits(bothOf(eitherOf(lanesBelow(y, low), lanesBelow(high, y)),
+                                       bothOf(lanesBelow(y, top), lanesBelow(bottom, y))));
             };
-            return allLanes(bothOf(off(a), off(b)));
+            return off(a) | off(b) << 2;
         }
     };
     // The band from x on, up to the run's end `last` at most.

@@ -11,7 +11,7 @@
 #include "core/value.h"
 #include "port/colours.h"
 #include "port/controls.h"
-#include "port/point_sieve.h"
+#include "port/dot_raster.h"
 
 namespace aw {
 
@@ -83,19 +83,14 @@ public:
     // A text unchanged; a number as " 5 " or "-5 ".
     virtual void printLine(const Value& value) = 0;
 
-    // What a plotting run asks so that it need not hand on every point. The
-    // sieve tells the points that plotPoint without a colour would leave every
-    // pixel as it is; by default it tells none.
-    virtual PointSieve pointSieve() { return {}; }
-    // count points that the sieve let go by were plotted, (x, y) the last.
-    virtual void pointsPassedOver(long long count, double x, double y) {
-        (void)count, (void)x, (void)y;  // the default sieve lets none go by
-    }
-    // The exact test behind the sieve: whether plotPoint(x, y) would change a pixel.
-    virtual bool pointChangesPixels(double x, double y) {
-        (void)x, (void)y;
-        return true;
-    }
+    // What a plotting run draws with so that it need not hand on every
+    // point: the canvas's dots in the drawing colour, to draw plotPoint's
+    // pixels without a colour directly until it gives them back with
+    // dotsReturned, calling nothing else meanwhile. None by default: every
+    // point goes to plotPoint.
+    virtual DotRaster* dotsForRun() { return nullptr; }
+    // The run plotted count points with the dots, (x, y) the last.
+    virtual void dotsReturned(long long count, float x, float y) { (void)count, (void)x, (void)y; }
 
     // A long run tells now and then the fraction of it done. The window shows
     // it once the command has run a while; the user may stop the command

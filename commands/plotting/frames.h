@@ -17,6 +17,7 @@
 #include "core/counted_loop.h"
 #include "core/form1.h"
 #include "core/number_text.h"
+#include "port/dot_raster.h"
 #include "port/double_pair.h"
 #include "port/ui_port.h"
 
@@ -113,138 +114,180 @@ inline constexpr double kProgressStride = 65536;
 
 namespace detail {
 
-// A point the sieve let go by, checked against the canvas's exact test in a
+// A point the sieve let go by, checked against the dots' exact test in a
 // build made to check it.
-inline void checkPassedOver([[maybe_unused]] UiPort& ui, [[maybe_unused]] double x,
+inline void checkPassedOver([[maybe_unused]] const DotRaster& dots, [[maybe_unused]] double x,
                             [[maybe_unused]] double y) {
 #if defined(AW_CHECK_FAST_PATH)
-    if (ui.pointChangesPixels(x, y)) {
+    if (dots.place(static_cast<float>(x), static_cast<float>(y)).what == DotRaster::Placement::Draws) {
         std::fprintf(stderr, "plotting run: the point (%a, %a) was passed over but changes pixels\n", x, y);
         std::abort();
     }
 #endif
 }
 
-// Where a stretch of points passed over stops: at the run's end or its next
-// report, or at a point the sieve cannot tell (then y is its ordinate).
+// Where a stretch of a run stops: at the run's end or its next report, or at
+// a point beyond single precision, which the dots cannot take (then y is its
+// ordinate).
 struct Stretch {
     double x, y;
     bool atPoint;
-    long long passed;                 // points passed over
-    double passedX = 0, passedY = 0;  // the last of them
+    long long points;     // points plotted
+    double lastX, lastY;  // the last of them
 };
 
-// The hot loop of every curve: step, formula and the sieve's few comparisons,
-// with no call but the formula's, so that x and the sieve stay in registers.
-// Kept out of line so that the slower work around it cannot take them away,
-// and started on a line of the instruction cache so that its speed does not
-// shift with the code placed before it (measured: up to a tenth).
-// Runs while x has not passed last and is before limit.
+// The hot loop of every curve: step, formula and the sieve's few comparisons
+// for the points that change nothing, the dots drawn in place for the others.
+// The dots are a copy of the canvas's, so that their fields stay in registers
+// while pixels are written, and are given back at the end. Kept out of line
+// so that the slower work around it cannot take the registers away, and
+// started on a line of the instruction cache so that its speed does not shift
+// with the code placed before it (measured: up to a tenth). Runs while x has
+// not passed last and is before limit; x is within single precision there.
 template <bool Up, class G>
-[[gnu::noinline, gnu::aligned(64)]] Stretch passOver(UiPort& ui, double x, double last, double limit,
-                                                     double by, const PointSieve& sieve, G& g) {
+[[gnu::noinline, gnu::aligned(64)]] Stretch drawStretch(DotRaster& canvasDots, double x, double last,
+                                                        double limit, double by, G& g) {
     constexpr bool optional = std::is_same_v<std::decay_t<decltype(g(x))>, std::optional<double>>;
     constexpr bool paired = std::is_invocable_r_v<DoublePair, G&, DoublePair>;
-    Stretch s{x, 0, false, 0};
+    DotRaster dots = canvasDots;
+    Stretch s{x, 0, false, 0, 0, 0};
     while ((Up ? x <= last : x >= last) && (Up ? x < limit : x > limit)) {
-        PointSieve::Band band = sieve.band<Up>(x, last);
+        PointSieve::Band band = dots.sieve().band<Up>(x, last);
         if (Up ? limit < band.until : limit > band.until) band.until = limit;
+        double y;
         if (!band.holds<Up>(x)) {
-            // On an edge of a box or at the run's end: the point goes to the canvas.
+            // On an edge of a box or at the run's end: the point is decided exactly.
             const auto value = g(x);
             if constexpr (optional) {
                 if (!value) {
                     x += by;
                     continue;
                 }
-                s.y = *value;
+                y = *value;
             } else {
-                s.y = value;
+                y = value;
             }
-            s.x = x;
-            s.atPoint = true;
-            return s;
+        } else {
+            // Apart from the last dot's columns only the test of the canvas's edges is left.
+            const auto passBand = [&](auto nearLastDot) {
+                if constexpr (paired) {
+                    // Four points at a time, as two pairs, up to the first that may change pixels.
+                    // The last point passed over is worked out again when the loop ends, so
+                    // that its ordinate need not be kept in a register.
+                    const long long before = s.points;
+                    double lastX = 0;
+                    for (;;) {
+                        const double x1 = x + by, x2 = x1 + by, x3 = x2 + by;
+                        if (!band.holds<Up>(x3)) break;
+                        const DoublePair y01 = g(DoublePair{x, x1}), y23 = g(DoublePair{x2, x3});
+                        const int nothing = nearLastDot ? band.onLastDot(y01, y23) : band.offCanvas(y01, y23);
+                        if (nothing != 15) [[unlikely]] {
+                            const double xs[4] = {x, x1, x2, x3}, ys[4] = {y01[0], y01[1], y23[0], y23[1]};
+                            const int passed = __builtin_ctz(~nothing);
+                            for (int i = 0; i < passed; ++i) checkPassedOver(dots, xs[i], ys[i]);
+                            s.points += passed;
+                            if (passed > 0) {
+                                s.lastX = xs[passed - 1];
+                                s.lastY = ys[passed - 1];
+                            } else if (s.points != before) {
+                                s.lastX = lastX;
+                                s.lastY = g(lastX);
+                            }
+                            x = xs[passed];
+                            y = ys[passed];
+                            return true;
+                        }
+                        checkPassedOver(dots, x, y01[0]);
+                        checkPassedOver(dots, x1, y01[1]);
+                        checkPassedOver(dots, x2, y23[0]);
+                        checkPassedOver(dots, x3, y23[1]);
+                        s.points += 4;
+                        lastX = x3;
+                        x = x3 + by;
+                    }
+                    if (s.points != before) {
+                        s.lastX = lastX;
+                        s.lastY = g(lastX);
+                    }
+                }
+                for (; band.holds<Up>(x); x += by) {
+                    const auto value = g(x);
+                    if constexpr (optional) {
+                        if (!value) continue;
+                        y = *value;
+                    } else {
+                        y = value;
+                    }
+                    const bool nothing = nearLastDot ? band.changesNothing(y) : band.offCanvas(y);
+                    if (!nothing) [[unlikely]]
+                        return true;
+                    checkPassedOver(dots, x, y);
+                    ++s.points;
+                    s.lastX = x;
+                    s.lastY = y;
+                }
+                return false;
+            };
+            if (!(band.hasLastDot() ? passBand(std::true_type{}) : passBand(std::false_type{}))) continue;
         }
-        // Apart from the last dot's columns only the test of the canvas's edges is left.
-        const auto passBand = [&](auto nearLastDot) {
-            if constexpr (paired) {
-                // Four points at a time, as two pairs, while all four change nothing.
-                const long long before = s.passed;
-                double lastX = 0;
-                DoublePair lastY{};
-                for (;;) {
-                    const double x1 = x + by, x2 = x1 + by, x3 = x2 + by;
-                    if (!band.holds<Up>(x3)) break;
-                    const DoublePair y01 = g(DoublePair{x, x1}), y23 = g(DoublePair{x2, x3});
-                    if (!(nearLastDot ? band.allOnLastDot(y01, y23) : band.allOffCanvas(y01, y23))) break;
-                    checkPassedOver(ui, x, y01[0]);
-                    checkPassedOver(ui, x1, y01[1]);
-                    checkPassedOver(ui, x2, y23[0]);
-                    checkPassedOver(ui, x3, y23[1]);
-                    s.passed += 4;
-                    lastX = x3;
-                    lastY = y23;
-                    x = x3 + by;
-                }
-                if (s.passed != before) {
-                    s.passedX = lastX;
-                    s.passedY = lastY[1];
-                }
-            }
-            for (; band.holds<Up>(x); x += by) {
-                const auto value = g(x);
-                double y;
-                if constexpr (optional) {
-                    if (!value) continue;
-                    y = *value;
-                } else {
-                    y = value;
-                }
-                const bool nothing = nearLastDot ? band.changesNothing(y) : band.offCanvas(y);
-                if (!nothing) [[unlikely]] {
-                    s.x = x;
-                    s.y = y;
-                    s.atPoint = true;
-                    return true;
-                }
-                checkPassedOver(ui, x, y);
-                ++s.passed;
-                s.passedX = x;
-                s.passedY = y;
-            }
-            return false;
-        };
-        if (band.hasLastDot() ? passBand(std::true_type{}) : passBand(std::false_type{})) return s;
+        // A point that may change pixels: its dot, as plotPoint draws it.
+        if (!fitsSingle(y)) [[unlikely]] {
+            s.y = y;
+            s.atPoint = true;
+            break;
+        }
+        dots.plot(static_cast<float>(x), static_cast<float>(y));
+        ++s.points;
+        s.lastX = x;
+        s.lastY = y;
+        x += by;
     }
     s.x = x;
+    canvasDots = dots;
     return s;
+}
+
+// A point handed to the port on its own; one that cannot be drawn fails
+// there, with the loop's x at it.
+inline void plotAlone(Form1& f, UiPort& ui, double x, double y) {
+    if (!(fitsSingle(x) && fitsSingle(y))) [[unlikely]] {
+        f.x = Value(x);
+        if (!std::isfinite(y)) throw ArithmeticFailure(reason::kOutOfRange);
+        toSingle(x);
+        toSingle(y);
+    }
+    ui.plotPoint(x, y);
 }
 
 template <bool Up, class G>
 void runPoints(Form1& f, UiPort& ui, double first, double last, double by, G& g) {
+    constexpr bool optional = std::is_same_v<std::decay_t<decltype(g(first))>, std::optional<double>>;
     const auto inRange = [last](double x) { return Up ? x <= last : x >= last; };
     // Every x of the run lies between its ends, so it is within single
-    // precision when they are; else every point goes to the canvas.
+    // precision when they are; else every point goes to the port.
     const bool xFits = fitsSingle(first) && fitsSingle(last);
-    PointSieve sieve = xFits ? ui.pointSieve() : PointSieve{};
     double x = first;
     while (inRange(x)) {
         const double limit = x + kProgressStride * by;  // the step moves x in every place of the range
-        while (inRange(x) && (Up ? x < limit : x > limit)) {
-            const Stretch s = passOver<Up>(ui, x, last, limit, by, sieve, g);
-            if (s.passed > 0) ui.pointsPassedOver(s.passed, s.passedX, s.passedY);
+        DotRaster* dots = xFits ? ui.dotsForRun() : nullptr;
+        if (dots) {
+            const Stretch s = drawStretch<Up>(*dots, x, last, limit, by, g);
+            if (s.points > 0)
+                ui.dotsReturned(s.points, static_cast<float>(s.lastX), static_cast<float>(s.lastY));
             x = s.x;
-            if (!s.atPoint) break;
-            // A point that may change a pixel: the canvas decides it exactly.
-            if (!(fitsSingle(x) && fitsSingle(s.y))) [[unlikely]] {
-                f.x = Value(x);
-                if (!std::isfinite(s.y)) throw ArithmeticFailure(reason::kOutOfRange);
-                toSingle(x);
-                toSingle(s.y);
+            if (s.atPoint) {
+                plotAlone(f, ui, x, s.y);  // fails
+                x += by;
             }
-            ui.plotPoint(x, s.y);
-            if (xFits) sieve = ui.pointSieve();
-            x += by;
+        } else {
+            for (; inRange(x) && (Up ? x < limit : x > limit); x += by) {
+                const auto value = g(x);
+                if constexpr (optional) {
+                    if (value) plotAlone(f, ui, x, *value);
+                } else {
+                    plotAlone(f, ui, x, static_cast<double>(value));
+                }
+            }
         }
         f.x = Value(x);
         if (inRange(x)) ui.progress((x - first) / (last - first));
@@ -263,7 +306,8 @@ void runPoints(Form1& f, UiPort& ui, double first, double last, double by, G& g)
 // cannot be drawn (y beyond the double range, a coordinate beyond single
 // precision) is a failure once the points before it are drawn; x is then that
 // point's. The points that change no pixel only count and move the current
-// point: the canvas's sieve tells them where they are made.
+// point: the canvas's sieve tells them where they are made, and the dots of
+// the others are drawn there too.
 template <class G>
 void plotRun(Form1& f, UiPort& ui, const Value& start, const Value& end, const Value& step, G&& g) {
     const double first = toDouble(start), last = toDouble(end), by = toDouble(step);

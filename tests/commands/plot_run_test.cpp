@@ -17,11 +17,11 @@
 namespace aw {
 namespace {
 
-// A port whose sieve passes over nothing: every point goes to plotPoint.
+// A port that lends a run no dots: every point goes to plotPoint.
 class EveryPointPort : public ReplayPort {
 public:
     using ReplayPort::ReplayPort;
-    PointSieve pointSieve() override { return {}; }
+    DotRaster* dotsForRun() override { return nullptr; }
 };
 
 struct Curve {

@@ -1,0 +1,83 @@
+#pragma once
+// One axis of the canvas's dots worked back from pixels to user coordinates,
+// with the allowances that make its answers sure: a point's pixel position is
+// its single-precision coordinate · scale + origin, rounded. The sieve's
+// boxes come from here.
+
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace aw {
+
+class AxisCells {
+public:
+    struct Interval {
+        double low, high;
+    };
+
+    // The mapping pixel = coordinate · scale + origin, for dots whose first
+    // pixel lies in [first, endPixel) when they reach the canvas.
+    void set(double scale, double origin, int first, int endPixel);
+
+    // Coordinates whose dots may reach the canvas.
+    Interval onCanvas() const { return onCanvas_; }
+    // Coordinates surely placing a dot at this pixel, first ≤ pixel < endPixel:
+    // a curve asks for the same few again and again, so each is worked out once.
+    Interval cell(int pixel) const {
+        Known& k = known_[static_cast<std::size_t>(pixel - firstPixel_)];
+        if (k.generation != generation_) k = {workCell(pixel), generation_};
+        return k.cell;
+    }
+
+private:
+    // Inline, as a plotting run works out a cell or two for each dot it draws.
+    Interval user(double fromPixel, double toPixel) const {
+        const double a = (fromPixel - from_) * perPixel_, b = (toPixel - from_) * perPixel_;
+        return a < b ? Interval{a, b} : Interval{b, a};
+    }
+    Interval workCell(int pixel) const {
+        if (!sure_) return {0, 0};
+        const Interval u = user(pixel + slack_, pixel + 1 - slack_);
+        return {singleAbove(u.low), singleBelow(u.high)};
+    }
+    // Rounding to single precision never passes a single: a double beyond the
+    // single next to v rounds to a single beyond v, or to that single itself.
+    static double singleAbove(double v) {  // the least single above v
+        const float f = static_cast<float>(v);
+        return f > v || f == HUGE_VALF ? f : nextSingle(f, true);
+    }
+    static double singleBelow(double v) {
+        const float f = static_cast<float>(v);
+        return f < v || f == -HUGE_VALF ? f : nextSingle(f, false);
+    }
+    // The single next to f towards +∞ (up) or −∞, for a finite f or the
+    // infinity on the other side, without a library call: the bits of a
+    // single count up with its magnitude.
+    static float nextSingle(float f, bool up) {
+        if (f == 0) return up ? FLT_TRUE_MIN : -FLT_TRUE_MIN;
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        bits += (f > 0) == up ? 1 : -1;
+        std::memcpy(&f, &bits, sizeof f);
+        return f;
+    }
+
+    double perPixel_ = 0, from_ = 0, slack_ = 0;
+    bool sure_ = false;
+    Interval onCanvas_{-HUGE_VAL, HUGE_VAL};
+    // The cells worked out since the last set. An entry counts when its
+    // generation is the current one.
+    struct Known {
+        Interval cell;
+        unsigned long long generation = 0;
+    };
+    mutable std::vector<Known> known_;
+    unsigned long long generation_ = 0;
+    int firstPixel_ = 0;
+};
+
+}  // namespace aw

@@ -15,6 +15,7 @@
 #include "commands/plotting/pens.h"
 #include "core/arithmetic_failure.h"
 #include "core/counted_loop.h"
+#include "core/even_steps.h"
 #include "core/form1.h"
 #include "core/number_text.h"
 #include "port/dot_raster.h"
@@ -126,6 +127,20 @@ inline void checkPassedOver([[maybe_unused]] const DotRaster& dots, [[maybe_unus
 #endif
 }
 
+// Four steps taken at once, checked against taking them one by one in a
+// build made to check it.
+inline void checkEvenSteps([[maybe_unused]] double x, [[maybe_unused]] double by, [[maybe_unused]] double x1,
+                           [[maybe_unused]] double x2, [[maybe_unused]] double x3,
+                           [[maybe_unused]] double next) {
+#if defined(AW_CHECK_FAST_PATH)
+    const double y1 = x + by, y2 = y1 + by, y3 = y2 + by, y4 = y3 + by;
+    if (y1 != x1 || y2 != x2 || y3 != x3 || y4 != next) {
+        std::fprintf(stderr, "plotting run: four steps of %a from %a taken at once differ\n", by, x);
+        std::abort();
+    }
+#endif
+}
+
 // Where a stretch of a run stops: at the run's end or its next report, or at
 // a point beyond single precision, which the dots cannot take (then y is its
 // ordinate).
@@ -151,6 +166,11 @@ template <bool Up, class G>
     constexpr bool paired = std::is_invocable_r_v<DoublePair, G&, DoublePair>;
     DotRaster dots = canvasDots;
     Stretch s{x, 0, false, 0, 0, 0};
+    // Kept apart from s, whose stores the compiler may take for changes to the
+    // formula's numbers, so that they and these stay in registers.
+    long long points = 0;
+    double lastX = 0, lastY = 0;
+    EvenSteps steps;  // worked out when first needed
     while ((Up ? x <= last : x >= last) && (Up ? x < limit : x > limit)) {
         PointSieve::Band band = dots.sieve().band<Up>(x, last);
         if (Up ? limit < band.until : limit > band.until) band.until = limit;
@@ -169,45 +189,61 @@ template <bool Up, class G>
             }
         } else {
             // Apart from the last dot's columns only the test of the canvas's edges is left.
-            const auto passBand = [&](auto nearLastDot) {
+            const auto passBand = [&](auto nearLastDot, auto even) {
                 if constexpr (paired) {
                     // Four points at a time, as two pairs, up to the first that may change pixels.
                     // The last point passed over is worked out again when the loop ends, so
                     // that its ordinate need not be kept in a register.
-                    const long long before = s.points;
-                    double lastX = 0;
+                    const long long before = points;
+                    double lastX3 = 0;
                     for (;;) {
-                        const double x1 = x + by, x2 = x1 + by, x3 = x2 + by;
+                        // The next four x at once where the steps are even, else one after another.
+                        double x1, x2, x3, next;
+                        if constexpr (even) {
+                            x1 = x + steps.d;
+                            x2 = x + steps.twice;
+                            x3 = x + steps.thrice;
+                            next = x + steps.fourTimes;
+                        } else {
+                            x1 = x + by;
+                            x2 = x1 + by;
+                            x3 = x2 + by;
+                            next = x3 + by;
+                        }
                         if (!band.holds<Up>(x3)) break;
+                        if constexpr (even) checkEvenSteps(x, by, x1, x2, x3, next);
                         const DoublePair y01 = g(DoublePair{x, x1}), y23 = g(DoublePair{x2, x3});
                         const int nothing = nearLastDot ? band.onLastDot(y01, y23) : band.offCanvas(y01, y23);
                         if (nothing != 15) [[unlikely]] {
                             const double xs[4] = {x, x1, x2, x3}, ys[4] = {y01[0], y01[1], y23[0], y23[1]};
                             const int passed = __builtin_ctz(~nothing);
                             for (int i = 0; i < passed; ++i) checkPassedOver(dots, xs[i], ys[i]);
-                            s.points += passed;
-                            if (passed > 0) {
-                                s.lastX = xs[passed - 1];
-                                s.lastY = ys[passed - 1];
-                            } else if (s.points != before) {
-                                s.lastX = lastX;
-                                s.lastY = g(lastX);
-                            }
+                            points += passed;
                             x = xs[passed];
                             y = ys[passed];
+                            // The point is drawn next and becomes the last, unless it fails.
+                            if (!fitsSingle(y)) [[unlikely]] {
+                                if (passed > 0) {
+                                    lastX = xs[passed - 1];
+                                    lastY = ys[passed - 1];
+                                } else if (points != before) {
+                                    lastX = lastX3;
+                                    lastY = g(lastX3);
+                                }
+                            }
                             return true;
                         }
                         checkPassedOver(dots, x, y01[0]);
                         checkPassedOver(dots, x1, y01[1]);
                         checkPassedOver(dots, x2, y23[0]);
                         checkPassedOver(dots, x3, y23[1]);
-                        s.points += 4;
-                        lastX = x3;
-                        x = x3 + by;
+                        points += 4;
+                        lastX3 = x3;
+                        x = next;
                     }
-                    if (s.points != before) {
-                        s.lastX = lastX;
-                        s.lastY = g(lastX);
+                    if (points != before) {
+                        lastX = lastX3;
+                        lastY = g(lastX3);
                     }
                 }
                 for (; band.holds<Up>(x); x += by) {
@@ -222,13 +258,22 @@ template <bool Up, class G>
                     if (!nothing) [[unlikely]]
                         return true;
                     checkPassedOver(dots, x, y);
-                    ++s.points;
-                    s.lastX = x;
-                    s.lastY = y;
+                    ++points;
+                    lastX = x;
+                    lastY = y;
                 }
                 return false;
             };
-            if (!(band.hasLastDot() ? passBand(std::true_type{}) : passBand(std::false_type{}))) continue;
+            bool even = false;
+            if constexpr (paired) {
+                if (!steps.holdsFor(x)) steps = EvenSteps::from(x, by);
+                even = steps.coversUntil<Up>(band.until);
+            }
+            const bool found = band.hasLastDot() ? (even ? passBand(std::true_type{}, std::true_type{})
+                                                         : passBand(std::true_type{}, std::false_type{}))
+                                                 : (even ? passBand(std::false_type{}, std::true_type{})
+                                                         : passBand(std::false_type{}, std::false_type{}));
+            if (!found) continue;
         }
         // A point that may change pixels: its dot, as plotPoint draws it.
         if (!fitsSingle(y)) [[unlikely]] {
@@ -237,12 +282,15 @@ template <bool Up, class G>
             break;
         }
         dots.plot(static_cast<float>(x), static_cast<float>(y));
-        ++s.points;
-        s.lastX = x;
-        s.lastY = y;
+        ++points;
+        lastX = x;
+        lastY = y;
         x += by;
     }
     s.x = x;
+    s.points = points;
+    s.lastX = lastX;
+    s.lastY = lastY;
     canvasDots = dots;
     return s;
 }

@@ -166,8 +166,8 @@ template <bool Up, class G>
     constexpr bool paired = std::is_invocable_r_v<DoublePair, G&, DoublePair>;
     DotRaster dots = canvasDots;
     Stretch s{x, 0, false, 0, 0, 0};
-    // Kept apart from s, whose stores the compiler may take for changes to the
-    // formula's numbers, so that they and these stay in registers.
+    // Kept apart from s, which is written in the caller's memory, so that they
+    // can stay in registers.
     long long points = 0;
     double lastX = 0, lastY = 0;
     EvenSteps steps;  // worked out when first needed

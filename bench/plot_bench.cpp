@@ -263,6 +263,11 @@ int main(int argc, char** argv) {
         else
             names.emplace_back(argv[i]);
     }
+    // A third of a second of work before anything is timed, so that the
+    // processor has reached its speed: without it the first row ran up to
+    // half as slow again, run and bare loop alike, now and then (measured).
+    for (const auto start = Clock::now(); Clock::now() - start < std::chrono::milliseconds(300);)
+        sink = bareQuadratic({0, 1, 0.00005}, 1, -5, 4);
     std::printf("medians of %d repetitions\n", repetitions);
     std::printf("%-8s %11s %13s %13s %7s\n", "run", "points", "program", "bare loop", "ratio");
     for (const PlotCase& pc : plotCases())

@@ -18,4 +18,10 @@ void AxisCells::set(double scale, double origin, int first, int endPixel) {
     onCanvas_ = sure_ ? Interval{singleBelow(all.low), singleAbove(all.high)} : Interval{-HUGE_VAL, HUGE_VAL};
 }
 
+AxisCells::Interval AxisCells::learnCell(int pixel) const {
+    Known& k = known_[static_cast<std::size_t>(pixel - firstPixel_)];
+    k = {workCell(pixel), generation_};
+    return k.cell;
+}
+
 }  // namespace aw

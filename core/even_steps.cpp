@@ -23,9 +23,8 @@ EvenSteps EvenSteps::from(double x, double by) {
     // Each sum lies within u/2 of the step's result; with the results at
     // least u inside the binade, every sum is inside it too.
     const bool away = (x > 0) == up;  // |x| grows
-    const double edge = away ? high - u : low + u;
-    s.farthest = x > 0 ? edge : -edge;
-    s.blocksUntil = s.farthest - s.d;  // exact: both are multiples of u well inside the binade
+    const double edge = away ? high - u : low + u, farthest = x > 0 ? edge : -edge;
+    s.blocksUntil = farthest - s.d;  // exact: both are multiples of u well inside the binade
     return s;
 }
 

@@ -16,14 +16,15 @@ namespace aw {
 struct EvenSteps {
     double d = 0;  // what each step adds there
     double twice = 0, thrice = 0, fourTimes = 0;
-    double farthest = NAN;         // the last x + k·d reached that way, towards the step's sign; NaN: none
-    double blocksUntil = NAN;      // farthest − d: steps from before it, to at most d past it, are even
+    // Steps that start before this, and end at most d past it, towards the
+    // step's sign, are even; NaN where none are.
+    double blocksUntil = NAN;
     std::uint64_t region = ~0ull;  // the sign and binade of the x they were worked out at
 
     // The steps by `by` from x on, while x stays in the binade it is in.
     // Where they cannot be taken at once (x zero or subnormal, a step halfway
-    // between two multiples, too small to move x or too large), reaches is
-    // false.
+    // between two multiples, too small to move x or too large), coversUntil
+    // is false.
     static EvenSteps from(double x, double by);
 
     // The sign and binade of x: its top twelve bits.
@@ -33,14 +34,8 @@ struct EvenSteps {
         return bits >> 52;
     }
     bool holdsFor(double x) const { return regionOf(x) == region; }
-    // Whether x + k·d, for an x of this region and the steps up to k, is
-    // what k steps from x give; Up tells the step's sign.
-    template <bool Up>
-    bool reaches(double xk) const {
-        return Up ? xk <= farthest : xk >= farthest;
-    }
-    // Whether every step is even from x, of this region, to at most d past
-    // until: blocks of steps that start before until.
+    // Whether every step is even from an x of this region to at most d past
+    // until: blocks of steps that start before until. Up tells the step's sign.
     template <bool Up>
     bool coversUntil(double until) const {
         return Up ? until <= blocksUntil : until >= blocksUntil;

@@ -151,21 +151,15 @@ void Canvas::setPenWidth(int pixels) {
 }
 
 void Canvas::plotPoint(float x, float y, std::uint32_t colour) {
-    const std::uint32_t rgb32 = toRgb32(colour);
-    text_.beforeDot(rgb32);
-    beginDrawing();
-    dots_.setInk(rgb32);
-    if (dots_.plot(x, y)) current_ = {x, y};  // a point not finite is left out, as plotPoints stops before it
+    if (dotsFor(colour).plot(x, y))
+        current_ = {x, y};  // a point not finite is left out, as plotPoints stops before it
 }
 
 int Canvas::plotPoints(const double* xy, int n, std::uint32_t colour) {
     if (n <= 0) return 0;
-    const std::uint32_t rgb32 = toRgb32(colour);
-    text_.beforeDot(rgb32);
-    beginDrawing();
-    dots_.setInk(rgb32);
+    DotRaster& dots = dotsFor(colour);
     int i = 0;
-    while (i < n && dots_.plot(static_cast<float>(xy[2 * i]), static_cast<float>(xy[2 * i + 1]))) ++i;
+    while (i < n && dots.plot(static_cast<float>(xy[2 * i]), static_cast<float>(xy[2 * i + 1]))) ++i;
     if (i > 0) current_ = {static_cast<float>(xy[2 * i - 2]), static_cast<float>(xy[2 * i - 1])};
     return i;
 }

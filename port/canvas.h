@@ -73,9 +73,9 @@ public:
     bool changesPixels(float x, float y, std::uint32_t colour) const;
     // Boxes of the points that surely change nothing now (see PointSieve).
     PointSieve sieve(std::uint32_t colour) const;
-    // The dots in a colour, for a plotting run to draw with directly, as
-    // plotPoint would, until it moves the current point to its last point:
-    // nothing else may draw meanwhile.
+    // The dots in a colour, ready to draw: what plotPoint draws with, and
+    // what a plotting run draws with directly until it moves the current
+    // point to its last point, nothing else drawing meanwhile.
     DotRaster& dotsFor(std::uint32_t colour);
     // The current point of plotting runs and of points that changed no pixel.
     void moveTo(float x, float y) { current_ = {x, y}; }

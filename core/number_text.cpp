@@ -23,6 +23,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // The significant digits a cell is written with: those its kind holds.
 constexpr int kSingleDigits = 7;
 constexpr int kDoubleDigits = 15;
+constexpr double kPowersOfTen[kDoubleDigits + 1] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 int digitsOf(const Value& v) { return v.kind() == Kind::Single ? kSingleDigits : kDoubleDigits; }
 
 // A decimal number at the start of s: [sign] digits with at most one point
@@ -142,6 +144,10 @@ Significant significant(double v, int count) {
 std::string generalText(double v, int count) {
     if (v == 0) return "0";
     if (!std::isfinite(v)) return std::isnan(v) ? "NaN" : (v < 0 ? "-Inf" : "Inf");  // never in a cell
+    // A whole number of at most `count` digits is written as it is, as below;
+    // counters print thousands of them.
+    if (std::fabs(v) < kPowersOfTen[count] && v == std::trunc(v))
+        return std::to_string(static_cast<long long>(v));
     const Significant s = significant(v, count);
     std::string out = s.negative ? "-" : "";
     const int e = s.exponent;

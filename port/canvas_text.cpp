@@ -1,5 +1,7 @@
 #include "port/canvas_text.h"
 
+#include "port/glyph_masks.h"
+
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
@@ -48,12 +50,21 @@ void CanvasText::print(QPointF topLeft, const std::string& text, std::uint32_t r
     }
     if (byTable && rgb32 == kBlack && fromTable(text)) {
         const Table& t = table();
+        GlyphMasks& masks = glyphMasks();
         const double top = topLeft.y();
         double x = topLeft.x();
+        const int width = image_.width(), height = image_.height();
+        std::uint32_t* bits = nullptr;
         for (const char c : text) {
             const auto i = static_cast<unsigned char>(c);
-            glyphs_.append(t.glyph[i]);
-            positions_.append(QPointF(x, top + t.ascent));
+            if (const GlyphMasks::Spot spot = masks.find(i, t.glyph[i], x, top, width, height)) {
+                draw();  // what waits was printed before
+                if (!bits) bits = reinterpret_cast<std::uint32_t*>(image_.bits());
+                GlyphMasks::blendBlack(spot, bits, image_.bytesPerLine() / 4);
+            } else {
+                glyphs_.append(t.glyph[i]);
+                positions_.append(QPointF(x, top + t.ascent));
+            }
             x += t.advance[i];
         }
         return;
@@ -94,6 +105,11 @@ bool CanvasText::fromTable(const std::string& text) const {
 const CanvasText::Table& CanvasText::table() const {
     // The font is the same for every canvas.
     static const Table shared = learnGlyphs(font_);
+    return shared;
+}
+
+GlyphMasks& CanvasText::glyphMasks() const {
+    static GlyphMasks shared(table().raw, table().ascent);
     return shared;
 }
 

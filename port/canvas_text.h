@@ -22,6 +22,8 @@ class QPainter;
 
 namespace aw {
 
+class GlyphMasks;
+
 class CanvasText {
 public:
     CanvasText(QImage& image, int lineHeight);
@@ -68,6 +70,8 @@ private:
     static Table learnGlyphs(const QFont& font);
     // Learned from font_ at the first line printed, once for the program.
     const Table& table() const;
+    // The table's glyphs as the toolkit draws them, learned as they are met.
+    GlyphMasks& glyphMasks() const;
 
     QList<quint32> glyphs_;  // waiting, in black
     QList<QPointF> positions_;

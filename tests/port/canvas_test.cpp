@@ -470,9 +470,10 @@ TEST(CanvasSieve, PassesOverOnlyWhatChangesNothing) {
     EXPECT_FALSE(c.sieve(kRed).changesNothing(-10, 1e300));  // beyond single precision: the canvas fails it
 }
 
-// Numbers are printed from a table of their glyphs and drawn later together;
-// the pixels are the toolkit's own text, also where lines overlap, run off an
-// edge or have black dots drawn between them.
+// Numbers are printed from a table of their glyphs, blended into the pixels
+// or drawn later together; the pixels are the toolkit's own text, also where
+// lines overlap, run off an edge, lie over colours or have black dots drawn
+// between them.
 TEST(CanvasText, PrintedNumbersAreTheToolkitsText) {
     std::mt19937 random(11);
     std::vector<std::pair<QPoint, std::string>> lines;
@@ -484,28 +485,44 @@ TEST(CanvasText, PrintedNumbersAreTheToolkitsText) {
         lines.push_back(
             {QPoint(static_cast<int>(random() % 700) - 30, static_cast<int>(random() % 560) - 20), text});
     }
-    QImage expected(Canvas::kWidth, Canvas::kHeight, QImage::Format_RGB32);
-    const QColor background(Canvas::kBackground & 0xFF, (Canvas::kBackground >> 8) & 0xFF,
-                            (Canvas::kBackground >> 16) & 0xFF);
-    expected.fill(background);
-    {
+    const auto byToolkit = [&lines](QImage& image) {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setStyleHint(QFont::SansSerif);
         font.setPixelSize(12);
-        QPainter p(&expected);
+        QPainter p(&image);
         p.setFont(font);
         p.setPen(Qt::black);
         for (const auto& [at, text] : lines)
             p.drawText(QRect(at.x(), at.y(), 1 << 20, Canvas::kLineHeight),
                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(text));
-    }
+    };
+    const auto byCanvas = [&lines](Canvas& c) {
+        for (const auto& [at, text] : lines) {
+            c.moveTo(static_cast<float>(at.x()), static_cast<float>(at.y()));
+            c.printLine(text, kBlack);
+        }
+    };
+    QImage expected(Canvas::kWidth, Canvas::kHeight, QImage::Format_RGB32);
+    const QColor background(Canvas::kBackground & 0xFF, (Canvas::kBackground >> 8) & 0xFF,
+                            (Canvas::kBackground >> 16) & 0xFF);
+    expected.fill(background);
+    byToolkit(expected);
     Canvas c;
     c.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
-    for (const auto& [at, text] : lines) {
-        c.moveTo(static_cast<float>(at.x()), static_cast<float>(at.y()));
-        c.printLine(text, kBlack);
-    }
+    byCanvas(c);
     EXPECT_TRUE(c.image() == expected);
+
+    // Over dots of every colour, as over a plot drawn before.
+    Canvas coloured;
+    coloured.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
+    coloured.setPenWidth(7);
+    for (int i = 0; i < 20000; ++i)
+        coloured.plotPoint(static_cast<float>(random() % Canvas::kWidth),
+                           static_cast<float>(random() % Canvas::kHeight), random() & 0xFFFFFF);
+    QImage overColours = coloured.image().copy();
+    byToolkit(overColours);
+    byCanvas(coloured);
+    EXPECT_TRUE(coloured.image() == overColours);
 
     // Black dots between the lines, as the canvas click draws them: the same
     // pixels as when each line is drawn at once (reading the image draws it).

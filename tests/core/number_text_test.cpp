@@ -111,6 +111,7 @@ TEST(NumberText, GeneralConversion) {
         {Value(1.0 / 3), "0.333333333333333"},
         {Value(-1.0 / 3), "-0.333333333333333"},
         {Value(123456789012345.0), "123456789012345"},
+        {Value(-999999999999999.0), "-999999999999999"},
         {Value(1e15), "1E+15"},
         {Value(1e20), "1E+20"},
         {Value(1.5e-7), "1.5E-07"},
@@ -122,6 +123,7 @@ TEST(NumberText, GeneralConversion) {
         {Value(0.1f), "0.1"},
         {Value(1.0f / 3), "0.3333333"},
         {Value(-4.0f), "-4"},
+        {Value(9999999.0f), "9999999"},
         {Value(1e7f), "1E+07"},
         // integral
         {Value(0), "0"},

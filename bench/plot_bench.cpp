@@ -245,6 +245,16 @@ void benchSequence(int repetitions) {
     printRow("sequence", 0, median(runs), 0);
 }
 
+// Setting the canvas's scale, the frame's part before any run: the pixels'
+// cells worked back for both axes come with it.
+void benchScale(int repetitions) {
+    std::vector<double> runs;
+    QuietPort port;
+    for (int r = 0; r < repetitions; ++r)
+        runs.push_back(secondsOf([&] { port.setScale(-0.8 - r * 1e-6, 2.88, 5.8, -2.88); }));
+    printRow("scale", 0, median(runs), 0);
+}
+
 }  // namespace
 }  // namespace aw::bench
 
@@ -278,5 +288,6 @@ int main(int argc, char** argv) {
     }
     if (wanted(names, "click")) benchClick(repetitions);
     if (wanted(names, "sequence")) benchSequence(repetitions);
+    if (wanted(names, "scale")) benchScale(repetitions);
     return 0;
 }

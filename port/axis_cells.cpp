@@ -6,9 +6,6 @@ namespace aw {
 
 void AxisCells::set(double scale, double origin, int first, int endPixel) {
     firstPixel_ = first;
-    ++generation_;
-    const std::size_t cells = static_cast<std::size_t>(endPixel - first);
-    if (known_.size() < cells) known_.resize(cells);
     perPixel_ = 1 / scale;
     from_ = origin;
     // Rounding in the mapping: a few units in the last place of its larger term.
@@ -16,12 +13,8 @@ void AxisCells::set(double scale, double origin, int first, int endPixel) {
     const Interval all = user(first - slack_, endPixel + slack_);
     sure_ = std::max(std::fabs(all.low), std::fabs(all.high)) < 1e37 && slack_ < 0.25;
     onCanvas_ = sure_ ? Interval{singleBelow(all.low), singleAbove(all.high)} : Interval{-HUGE_VAL, HUGE_VAL};
-}
-
-AxisCells::Interval AxisCells::learnCell(int pixel) const {
-    Known& k = known_[static_cast<std::size_t>(pixel - firstPixel_)];
-    k = {workCell(pixel), generation_};
-    return k.cell;
+    cells_.resize(static_cast<std::size_t>(std::max(0, endPixel - first)));
+    for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i] = workCell(first + static_cast<int>(i));
 }
 
 }  // namespace aw

@@ -25,18 +25,14 @@ public:
 
     // Coordinates whose dots may reach the canvas.
     Interval onCanvas() const { return onCanvas_; }
-    // Coordinates surely placing a dot at this pixel, first ≤ pixel < endPixel:
-    // a curve asks for the same few again and again, so each is worked out
-    // once. A plotting run looks them up in its own loop; working one out is
-    // done out of line, so that the loop keeps its registers (measured: 2 to
-    // 6 % off a parabola's run of 1 425 dots).
-    Interval cell(int pixel) const {
-        const Known& k = known_[static_cast<std::size_t>(pixel - firstPixel_)];
-        return k.generation == generation_ ? k.cell : learnCell(pixel);
-    }
+    // Coordinates surely placing a dot at this pixel, first ≤ pixel < endPixel.
+    // A plotting run asks for one at each dot it draws, so all of them are
+    // worked out with the mapping (measured: a few microseconds for both axes,
+    // against some 35 for working them out one by one as a parabola's run of
+    // 1 425 dots meets them).
+    Interval cell(int pixel) const { return cells_[static_cast<std::size_t>(pixel - firstPixel_)]; }
 
 private:
-    Interval learnCell(int pixel) const;
     Interval user(double fromPixel, double toPixel) const {
         const double a = (fromPixel - from_) * perPixel_, b = (toPixel - from_) * perPixel_;
         return a < b ? Interval{a, b} : Interval{b, a};
@@ -71,14 +67,7 @@ private:
     double perPixel_ = 0, from_ = 0, slack_ = 0;
     bool sure_ = false;
     Interval onCanvas_{-HUGE_VAL, HUGE_VAL};
-    // The cells worked out since the last set. An entry counts when its
-    // generation is the current one.
-    struct Known {
-        Interval cell;
-        unsigned long long generation = 0;
-    };
-    mutable std::vector<Known> known_;
-    unsigned long long generation_ = 0;
+    std::vector<Interval> cells_;  // from firstPixel_ on
     int firstPixel_ = 0;
 };
 

@@ -127,6 +127,10 @@ void Canvas::placeDots() {
 void Canvas::setPenWidth(int pixels) {
     logicalPen_ = std::clamp(pixels, 1, kMaxPen);
     const int pen = std::max(1, static_cast<int>(std::lround(logicalPen_ * ratio_)));
+    if (pen == dots_.pen && !disc_.empty()) {  // the same dots, and their cells as they are
+        dots_.forget();
+        return;
+    }
     // A round dot pen pixels across: the pixels whose centres lie within
     // pen/2 of the dot's centre.
     disc_.clear();

@@ -1,7 +1,7 @@
 // Each plotting command's run drawn into a fresh canvas against a bare loop
 // of its formula, on a short run (132 001 points) and a long one (20 million
-// and more); then the canvas click with 100 000 ticks and the golden-section
-// sequence with a million terms. Prints the median of each over the
+// and more); then the canvas click with 100 000 ticks, the golden-section
+// sequence with a million terms and setting the scale. Prints the median of each over the
 // repetitions and the ratio of the run to its bare loop.
 //
 //   plot_bench [REPETITIONS] [NAME...]    (default 7 repetitions, every row)

@@ -2,10 +2,12 @@
 // The lines a canvas prints. One painter writes them all, and a line of
 // digits and signs, the numbers commands print by the thousand, is laid out
 // from a table of those glyphs instead of by the toolkit's text layout: the
-// same glyphs at the same places, so the same pixels. Such black lines wait
-// and are drawn together, before anything but black dots is drawn and before
-// the image is read: a black dot drawn over a black letter or under it leaves
-// the same pixels.
+// same glyphs at the same places, so the same pixels. In black, such a glyph
+// is blended straight into the image (see glyph_masks.h); one the blend
+// cannot take waits and is drawn with those waiting beside it, before
+// anything but black dots is drawn, before the next glyph is blended and
+// before the image is read: a black dot drawn over a black letter or under it
+// leaves the same pixels.
 
 #include <array>
 #include <cstdint>

@@ -8,12 +8,11 @@
 // would be clipped, a position not on the toolkit's grid of 1/64 pixel, a
 // mask that failed its check) is left to the toolkit.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include <QRawFont>
-
-class QImage;
 
 namespace aw {
 

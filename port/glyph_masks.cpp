@@ -63,6 +63,18 @@ void drawByToolkit(QImage& image, const QRawFont& raw, quint32 glyph, QPointF at
 
 std::uint32_t* row(QImage& image, int y) { return reinterpret_cast<std::uint32_t*>(image.scanLine(y)); }
 
+// Pixels of random colours, made once and the same for every check.
+const QImage& colours() {
+    static const QImage image = [] {
+        std::mt19937 random(1);
+        QImage c = scratch(0);
+        for (int y = 0; y < kScratch; ++y)
+            for (int x = 0; x < kScratch; ++x) row(c, y)[x] = kOpaqueBlack | (random() & 0xFFFFFFu);
+        return c;
+    }();
+    return image;
+}
+
 }  // namespace
 
 GlyphMasks::GlyphMasks(QRawFont raw, double ascent)
@@ -127,13 +139,9 @@ GlyphMasks::Mask GlyphMasks::learn(quint32 glyph, int fraction) const {
                 m.keep[(y * m.width + x) * 4 + channel] = row(white, y0 + y)[x0 + x] & 0xFF;
     m.top -= kPad;
 
-    // The check: over pixels of every colour, and a whole number of pixels
+    // The check: over pixels of random colours, and a whole number of pixels
     // away, the toolkit's pixels and the blend's are the same.
-    std::mt19937 random(glyph * kFractions + fraction);
-    QImage byToolkit = scratch(0);
-    for (int y = 0; y < kScratch; ++y)
-        for (int x = 0; x < kScratch; ++x) row(byToolkit, y)[x] = kOpaqueBlack | (random() & 0xFFFFFFu);
-    QImage byBlend = byToolkit.copy();
+    QImage byToolkit = colours().copy(), byBlend = colours().copy();
     drawByToolkit(byToolkit, raw_, glyph, QPointF(at + kAway, kPad + kAway + ascent_));
     blendBlack({&m, kPad + kAway + m.left, kPad + kAway + m.top}, row(byBlend, 0),
                byBlend.bytesPerLine() / 4);

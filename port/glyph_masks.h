@@ -4,7 +4,7 @@
 // pixel the glyph may start at, moving each pixel towards the pen by its
 // coverage. Each mask is learned from the toolkit itself, drawing the glyph
 // on white, and used only after blending it here gave the toolkit's very
-// pixels over a background of every colour; anything else (a glyph that
+// pixels over a background of random colours; anything else (a glyph that
 // would be clipped, a position not on the toolkit's grid of 1/64 pixel, a
 // mask that failed its check) is left to the toolkit.
 

@@ -512,7 +512,7 @@ TEST(CanvasText, PrintedNumbersAreTheToolkitsText) {
     byCanvas(c);
     EXPECT_TRUE(c.image() == expected);
 
-    // Over dots of every colour, as over a plot drawn before.
+    // Over dots of random colours, as over a plot drawn before.
     Canvas coloured;
     coloured.setScale(0, 0, Canvas::kWidth, Canvas::kHeight);
     coloured.setPenWidth(7);

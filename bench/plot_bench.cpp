@@ -245,13 +245,16 @@ void benchSequence(int repetitions) {
     printRow("sequence", 0, median(runs), 0);
 }
 
-// Setting the canvas's scale, the frame's part before any run: the pixels'
-// cells worked back for both axes come with it.
+// Setting the canvas's scale and readying its dots, as a frame and the
+// first dot after it do: the pixels' cells worked back for both axes.
 void benchScale(int repetitions) {
     std::vector<double> runs;
     QuietPort port;
     for (int r = 0; r < repetitions; ++r)
-        runs.push_back(secondsOf([&] { port.setScale(-0.8 - r * 1e-6, 2.88, 5.8, -2.88); }));
+        runs.push_back(secondsOf([&] {
+            port.setScale(-0.8 - r * 1e-6, 2.88, 5.8, -2.88);
+            (void)port.canvas().dotsFor(0);
+        }));
     printRow("scale", 0, median(runs), 0);
 }
 

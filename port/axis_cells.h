@@ -25,14 +25,19 @@ public:
 
     // Coordinates whose dots may reach the canvas.
     Interval onCanvas() const { return onCanvas_; }
-    // Coordinates surely placing a dot at this pixel, first ≤ pixel < endPixel.
-    // A plotting run asks for one at each dot it draws, so all of them are
-    // worked out with the mapping (measured: a few microseconds for both axes,
-    // against some 35 for working them out one by one as a parabola's run of
-    // 1 425 dots meets them).
+    // Works out the cells below for the mapping set last, unless done: once
+    // for a scale and pen, when dots are first drawn or sieved with them (for
+    // both axes about 11 µs, against some 35 for working them out one by one
+    // as a parabola's run of 1 425 dots meets them).
+    void ready() const {
+        if (!ready_) workCells();
+    }
+    // Coordinates surely placing a dot at this pixel, first ≤ pixel < endPixel,
+    // once ready.
     Interval cell(int pixel) const { return cells_[static_cast<std::size_t>(pixel - firstPixel_)]; }
 
 private:
+    void workCells() const;
     Interval user(double fromPixel, double toPixel) const {
         const double a = (fromPixel - from_) * perPixel_, b = (toPixel - from_) * perPixel_;
         return a < b ? Interval{a, b} : Interval{b, a};
@@ -67,7 +72,10 @@ private:
     double perPixel_ = 0, from_ = 0, slack_ = 0;
     bool sure_ = false;
     Interval onCanvas_{-HUGE_VAL, HUGE_VAL};
-    std::vector<Interval> cells_;  // from firstPixel_ on
+    // From firstPixel_ to endPixel_, worked out when first needed.
+    mutable std::vector<Interval> cells_;
+    mutable bool ready_ = false;
+    int endPixel_ = 0;
     int firstPixel_ = 0;
 };
 

@@ -175,6 +175,7 @@ bool Canvas::changesPixels(float x, float y, std::uint32_t colour) const {
 }
 
 PointSieve Canvas::sieve(std::uint32_t colour) const {
+    readyCells();
     DotRaster d = dots_;
     d.setInk(toRgb32(colour));
     return d.sieve();
@@ -184,8 +185,14 @@ DotRaster& Canvas::dotsFor(std::uint32_t colour) {
     const std::uint32_t rgb32 = toRgb32(colour);
     text_.beforeDot(rgb32);
     beginDrawing();
+    readyCells();
     dots_.setInk(rgb32);
     return dots_;
+}
+
+void Canvas::readyCells() const {
+    backX_.ready();
+    backY_.ready();
 }
 
 void Canvas::drawLine(float x1, float y1, float x2, float y2, std::uint32_t colour) {

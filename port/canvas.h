@@ -97,6 +97,7 @@ private:
     void beginDrawing();  // before pixels are written directly
     void fillRow(int row, double from, double to, std::uint32_t rgb32);
     void placeDots();
+    void readyCells() const;  // before the dots' sieve is used
 
     QImage image_;
     // The image's size and pixels, the pen's dot, the mapping and the last
@@ -107,7 +108,7 @@ private:
     double ox_ = 0, oy_ = 0;             // user → pixel position: coordinate · dots_.sx + ox_
     std::vector<DotRaster::Span> disc_;  // rows of the dot of the current pen width
     double dotOffset_ = 0;               // from a point's pixel position to its dot's left column
-    AxisCells backX_, backY_;            // the mapping worked back, set with the scale and the pen
+    AxisCells backX_, backY_;  // the mapping worked back: set with the scale and the pen, ready for the dots
     PointF current_;
     // The printed lines; reading the image draws those still waiting.
     mutable CanvasText text_{image_, kLineHeight};

@@ -54,13 +54,14 @@ void CanvasText::print(QPointF topLeft, const std::string& text, std::uint32_t r
         const double top = topLeft.y();
         double x = topLeft.x();
         const int width = image_.width(), height = image_.height();
+        const std::ptrdiff_t stride = image_.bytesPerLine() / 4;
         std::uint32_t* bits = nullptr;
         for (const char c : text) {
             const auto i = static_cast<unsigned char>(c);
             if (const GlyphMasks::Spot spot = masks.find(i, t.glyph[i], x, top, width, height)) {
                 draw();  // what waits was printed before
                 if (!bits) bits = reinterpret_cast<std::uint32_t*>(image_.bits());
-                GlyphMasks::blendBlack(spot, bits, image_.bytesPerLine() / 4);
+                GlyphMasks::blendBlack(spot, bits, stride);
             } else {
                 glyphs_.append(t.glyph[i]);
                 positions_.append(QPointF(x, top + t.ascent));

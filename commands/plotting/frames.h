@@ -196,26 +196,32 @@ template <bool Up, class G>
                     // that its ordinate need not be kept in a register.
                     const long long before = points;
                     double lastX3 = 0;
+                    // What the even steps add to x for the next four: adding −0 leaves every x as it is.
+                    [[maybe_unused]] const DoublePair evenFirst{-0.0, steps.d},
+                        evenSecond{steps.twice, steps.thrice};
                     for (;;) {
-                        // The next four x at once where the steps are even, else one after another.
-                        double x1, x2, x3, next;
+                        // The next four x (two pairs) at once where the steps are even, else one after
+                        // another.
+                        DoublePair x01, x23;
+                        double next;
                         if constexpr (even) {
-                            x1 = x + steps.d;
-                            x2 = x + steps.twice;
-                            x3 = x + steps.thrice;
+                            x01 = bothLanes(x) + evenFirst;
+                            x23 = bothLanes(x) + evenSecond;
                             next = x + steps.fourTimes;
                         } else {
-                            x1 = x + by;
-                            x2 = x1 + by;
-                            x3 = x2 + by;
+                            const double x1 = x + by, x2 = x1 + by, x3 = x2 + by;
                             next = x3 + by;
+                            x01 = DoublePair{x, x1};
+                            x23 = DoublePair{x2, x3};
                         }
+                        const double x3 = x23[1];
                         if (!band.holds<Up>(x3)) break;
-                        if constexpr (even) checkEvenSteps(x, by, x1, x2, x3, next);
-                        const DoublePair y01 = g(DoublePair{x, x1}), y23 = g(DoublePair{x2, x3});
+                        if constexpr (even) checkEvenSteps(x, by, x01[1], x23[0], x3, next);
+                        const DoublePair y01 = g(x01), y23 = g(x23);
                         const int nothing = nearLastDot ? band.onLastDot(y01, y23) : band.offCanvas(y01, y23);
                         if (nothing != 15) [[unlikely]] {
-                            const double xs[4] = {x, x1, x2, x3}, ys[4] = {y01[0], y01[1], y23[0], y23[1]};
+                            const double xs[4] = {x01[0], x01[1], x23[0], x3},
+                                         ys[4] = {y01[0], y01[1], y23[0], y23[1]};
                             const int passed = __builtin_ctz(~nothing);
                             for (int i = 0; i < passed; ++i) checkPassedOver(dots, xs[i], ys[i]);
                             points += passed;
@@ -233,10 +239,10 @@ template <bool Up, class G>
                             }
                             return true;
                         }
-                        checkPassedOver(dots, x, y01[0]);
-                        checkPassedOver(dots, x1, y01[1]);
-                        checkPassedOver(dots, x2, y23[0]);
-                        checkPassedOver(dots, x3, y23[1]);
+                        for (int i = 0; i < 2; ++i) {
+                            checkPassedOver(dots, x01[i], y01[i]);
+                            checkPassedOver(dots, x23[i], y23[i]);
+                        }
                         points += 4;
                         lastX3 = x3;
                         x = next;

@@ -27,8 +27,8 @@ public:
     Interval onCanvas() const { return onCanvas_; }
     // Works out the cells below for the mapping set last, unless done: once
     // for a scale and pen, when dots are first drawn or sieved with them (for
-    // both axes about 11 µs, against some 35 for working them out one by one
-    // as a parabola's run of 1 425 dots meets them).
+    // both axes about 7 µs, two pixels at a time; 11 one by one, and some 35
+    // for working them out as a parabola's run of 1 425 dots meets them).
     void ready() const {
         if (!ready_) workCells();
     }
@@ -38,6 +38,11 @@ public:
 
 private:
     void workCells() const;
+#if defined(__SSE2__)
+    // The cells of the first pixels, two at a time by the same operations as
+    // workCell lane by lane: how many it worked out (all but an odd last one).
+    int workCellsInPairs(int n, Interval* cells) const;
+#endif
     Interval user(double fromPixel, double toPixel) const {
         const double a = (fromPixel - from_) * perPixel_, b = (toPixel - from_) * perPixel_;
         return a < b ? Interval{a, b} : Interval{b, a};

@@ -31,8 +31,8 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 
 cmake -S . -B build/check -DCMAKE_BUILD_TYPE=Release -DAW_CHECK_FAST_PATH=ON -DAW_PLAIN_DOTS=ON \
     -DAW_BUILD_TESTS=ON -DAW_BUILD_BENCH=ON -DAW_WERROR=ON
-cmake --build build/check -j "$jobs" --target replay_tests plot_bench
-ctest --test-dir build/check --output-on-failure -j "$jobs" -R '^Replay/'
+cmake --build build/check -j "$jobs" --target replay_tests canvas_tests command_tests plot_bench
+ctest --test-dir build/check --output-on-failure -j "$jobs" -R '^(Replay/|CanvasSieve\.|CanvasDots\.|PlotRun\.)'
 build/check/bench/plot_bench 1 >/dev/null
 
 ./scripts/check-package.sh build/release

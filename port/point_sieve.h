@@ -48,23 +48,27 @@ struct PointSieve {
         // Whether some y can be on the last dot; if not, changesNothing is offCanvas.
         bool hasLastDot() const { return sameLow < sameHigh; }
         bool offCanvas(double y) const { return (y < onLow || y > onHigh) && fitsSingle(y); }
-        // Of four ordinates (two pairs), a bit each, the first lowest: those on
-        // the last dot; those off the canvas.
-        int onLastDot(DoublePair a, DoublePair b) const {
-            const DoublePair low = bothLanes(sameLow), high = bothLanes(sameHigh);
-            const auto on = [&](DoublePair y) {
+        // Ordinates strictly between low and high, all of which change
+        // nothing here: those on the last dot; or, over one side of the
+        // canvas (above it, or below), within single precision. A curve keeps
+        // to one side for a stretch, and one interval takes half the
+        // comparisons of both sides; a point on the other side goes to the
+        // canvas, which decides it.
+        struct Passing {
+            double low, high;
+        };
+        Passing onLastDot() const { return {sameLow, sameHigh}; }
+        Passing offCanvasOn(bool above) const {
+            return above ? Passing{std::fmax(onHigh, -kSingleLimit), kSingleLimit}
+                         : Passing{-kSingleLimit, std::fmin(onLow, kSingleLimit)};
+        }
+        // Of four ordinates (two pairs), a bit each, the first lowest: those in p.
+        static int inside(DoublePair a, DoublePair b, Passing p) {
+            const DoublePair low = bothLanes(p.low), high = bothLanes(p.high);
+            const auto in = [&](DoublePair y) {
                 return laneBits(bothOf(lanesBelow(low, y), lanesBelow(y, high)));
             };
-            return on(a) | on(b) << 2;
-        }
-        int offCanvas(DoublePair a, DoublePair b) const {
-            const DoublePair low = bothLanes(onLow), high = bothLanes(onHigh), top = bothLanes(kSingleLimit),
-                             bottom = bothLanes(-kSingleLimit);
-            const auto off = [&](DoublePair y) {
-                return laneBits(bothOf(eitherOf(lanesBelow(y, low), lanesBelow(high, y)),
-                                       bothOf(lanesBelow(y, top), lanesBelow(bottom, y))));
-            };
-            return off(a) | off(b) << 2;
+            return in(a) | in(b) << 2;
         }
     };
     // The band from x on, up to the run's end `last` at most.

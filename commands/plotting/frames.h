@@ -196,6 +196,12 @@ template <bool Up, class G>
                     // that its ordinate need not be kept in a register.
                     const long long before = points;
                     double lastX3 = 0;
+                    // The ordinates the blocks pass over: on the last dot; else off the canvas
+                    // on the side nearer the point before (one on the other side ends the
+                    // blocks, and the canvas decides it).
+                    const PointSieve::Band::Passing passing =
+                        nearLastDot ? band.onLastDot()
+                                    : band.offCanvasOn(lastY > 0.5 * band.onLow + 0.5 * band.onHigh);
                     // What the even steps add to x for the next four: adding −0 leaves every x as it is.
                     [[maybe_unused]] const DoublePair evenFirst{-0.0, steps.d},
                         evenSecond{steps.twice, steps.thrice};
@@ -218,7 +224,7 @@ template <bool Up, class G>
                         if (!band.holds<Up>(x3)) break;
                         if constexpr (even) checkEvenSteps(x, by, x01[1], x23[0], x3, next);
                         const DoublePair y01 = g(x01), y23 = g(x23);
-                        const int nothing = nearLastDot ? band.onLastDot(y01, y23) : band.offCanvas(y01, y23);
+                        const int nothing = PointSieve::Band::inside(y01, y23, passing);
                         if (nothing != 15) [[unlikely]] {
                             const double xs[4] = {x01[0], x01[1], x23[0], x3},
                                          ys[4] = {y01[0], y01[1], y23[0], y23[1]};

@@ -145,14 +145,22 @@ TEST(PlotRun, FormulasWorkedOutInPairsDrawAsOneByOne) {
         {"steep parabola at twice the pixels", steep, 5, 2, -0.8, 5.8, 0.00005, {}},
         {"wide and flat", {-276, 67712, 736, -67712}, 5, 1, -276, 736, 0.0005, {}},
         {"run off the canvas", {10, 1, 20, -1}, 3, 1, -2, 2, 0.0001, {}},
+        {"through a band above the vertex", {-0.8f, 6, 5.8f, 5}, 3, 1, -0.8, 5.8, 0.00005, {}},
     };
     for (const Curve& r : parabolas) expectOneByOne(r, parabola(1, -5, 4));
     expectOneByOne({"downward run", steep, 5, 1, 5.8, -0.8, -0.00005, {}}, parabola(-1, 5, -4));
-    expectOneByOne({"beyond single precision", {-1, 1, 1, -1}, 5, 1, -1, 1, 0.001, {}}, parabola(1e39, 0, 0));
+    // Off the canvas above it or below, then beyond single precision: the
+    // run fails at the first point beyond.
+    expectOneByOne({"beyond single precision", {-1, 1, 1, -1}, 5, 1, -0.5, 1, 0.001, {}},
+                   parabola(1e39, 0, 0));
+    expectOneByOne({"beyond single precision below", {-1, 1, 1, -1}, 5, 1, -0.5, 1, 0.001, {}},
+                   parabola(-1e39, 0, 0));
     const Curve hyperbolas[] = {
         {"hyperbola left of 0", {-3, 3, 3, -3}, 2, 1, -3, -0.0005, 0.0005, {}},
         {"hyperbola right of 0", {-3, 3, 3, -3}, 2, 1.5, 0.0005, 3, 0.0005, {}},
         {"hyperbola going down", {-3, 3, 3, -3}, 1, 1, 3, 0.0005, -0.0005, {}},
+        // From far below the canvas to far above it, off the canvas throughout.
+        {"hyperbola across 0", {-3, 3, 3, -3}, 2, 1, -0.1, 0.1, 0.00001, {}},
     };
     for (const Curve& r : hyperbolas) expectOneByOne(r, hyperbola);
 }

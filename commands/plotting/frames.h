@@ -171,12 +171,20 @@ template <bool Up, class G>
     long long points = 0;
     double lastX = 0, lastY = 0;
     EvenSteps steps;  // worked out when first needed
+    // The first point past a band: it is most often the first in the next
+    // column, which changes pixels, so it is decided exactly before a band is
+    // made for the points after it.
+    bool pastBand = false;
     while ((Up ? x <= last : x >= last) && (Up ? x < limit : x > limit)) {
-        PointSieve::Band band = dots.sieve().band<Up>(x, last);
-        if (Up ? limit < band.until : limit > band.until) band.until = limit;
+        PointSieve::Band band{};
+        if (!pastBand) {
+            band = dots.sieve().band<Up>(x, last);
+            if (Up ? limit < band.until : limit > band.until) band.until = limit;
+        }
         double y;
-        if (!band.holds<Up>(x)) {
-            // On an edge of a box or at the run's end: the point is decided exactly.
+        if (pastBand || !band.holds<Up>(x)) {
+            // Past a band, on an edge of a box or at the run's end: the point is decided exactly.
+            pastBand = false;
             const auto value = g(x);
             if constexpr (optional) {
                 if (!value) {
@@ -285,7 +293,10 @@ template <bool Up, class G>
                                                          : passBand(std::true_type{}, std::false_type{}))
                                                  : (even ? passBand(std::false_type{}, std::true_type{})
                                                          : passBand(std::false_type{}, std::false_type{}));
-            if (!found) continue;
+            if (!found) {
+                pastBand = true;
+                continue;
+            }
         }
         // A point that may change pixels: its dot, as plotPoint draws it.
         if (!fitsSingle(y)) [[unlikely]] {

@@ -22,6 +22,9 @@ inline PairMask lanesAtMost(DoublePair a, DoublePair b) { return _mm_cmple_pd(a,
 inline PairMask bothOf(PairMask a, PairMask b) { return _mm_and_pd(a, b); }
 inline PairMask eitherOf(PairMask a, PairMask b) { return _mm_or_pd(a, b); }
 inline bool allLanes(PairMask m) { return _mm_movemask_pd(m) == 3; }
+// Lane by lane a < b ? a : b, and a > b ? a : b: b where either is NaN.
+inline DoublePair lesserOr(DoublePair a, DoublePair b) { return _mm_min_pd(a, b); }
+inline DoublePair greaterOr(DoublePair a, DoublePair b) { return _mm_max_pd(a, b); }
 // Bit 0 for the first lane, bit 1 for the second.
 inline int laneBits(PairMask m) { return _mm_movemask_pd(m); }
 #else
@@ -31,6 +34,8 @@ inline PairMask lanesAtMost(DoublePair a, DoublePair b) { return a <= b; }
 inline PairMask bothOf(PairMask a, PairMask b) { return a & b; }
 inline PairMask eitherOf(PairMask a, PairMask b) { return a | b; }
 inline bool allLanes(PairMask m) { return (m[0] & m[1]) != 0; }
+inline DoublePair lesserOr(DoublePair a, DoublePair b) { return a < b ? a : b; }
+inline DoublePair greaterOr(DoublePair a, DoublePair b) { return a > b ? a : b; }
 inline int laneBits(PairMask m) { return (m[0] != 0) | (m[1] != 0) << 1; }
 #endif
 

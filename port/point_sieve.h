@@ -62,6 +62,13 @@ struct PointSieve {
             return above ? Passing{std::fmax(onHigh, -kSingleLimit), kSingleLimit}
                          : Passing{-kSingleLimit, std::fmin(onLow, kSingleLimit)};
         }
+        // Whether all four ordinates (two pairs) are in p: the lesser and the
+        // greater of each two compared, in an order that keeps a NaN in one of
+        // them (the lesser takes b's lane, the greater a's).
+        static bool allInside(DoublePair a, DoublePair b, Passing p) {
+            return allLanes(bothOf(lanesBelow(bothLanes(p.low), lesserOr(a, b)),
+                                   lanesBelow(greaterOr(b, a), bothLanes(p.high))));
+        }
         // Of four ordinates (two pairs), a bit each, the first lowest: those in p.
         static int inside(DoublePair a, DoublePair b, Passing p) {
             const DoublePair low = bothLanes(p.low), high = bothLanes(p.high);

@@ -232,8 +232,8 @@ template <bool Up, class G>
                         if (!band.holds<Up>(x3)) break;
                         if constexpr (even) checkEvenSteps(x, by, x01[1], x23[0], x3, next);
                         const DoublePair y01 = g(x01), y23 = g(x23);
-                        const int nothing = PointSieve::Band::inside(y01, y23, passing);
-                        if (nothing != 15) [[unlikely]] {
+                        if (!PointSieve::Band::allInside(y01, y23, passing)) [[unlikely]] {
+                            const int nothing = PointSieve::Band::inside(y01, y23, passing);
                             const double xs[4] = {x01[0], x01[1], x23[0], x3},
                                          ys[4] = {y01[0], y01[1], y23[0], y23[1]};
                             const int passed = __builtin_ctz(~nothing);

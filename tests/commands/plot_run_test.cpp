@@ -155,6 +155,15 @@ TEST(PlotRun, FormulasWorkedOutInPairsDrawAsOneByOne) {
                    parabola(1e39, 0, 0));
     expectOneByOne({"beyond single precision below", {-1, 1, 1, -1}, 5, 1, -0.5, 1, 0.001, {}},
                    parabola(-1e39, 0, 0));
+    // Not a number at one point of the run alone, 0.123 elsewhere: the run fails
+    // there, whichever of its four it is.
+    for (const int n : {40100, 40101, 40102, 40103}) {
+        double at = 0;
+        for (int i = 0; i < n; ++i) at += 0.00001;
+        const auto holeAt = [at](auto x) { return (x - at) / (x - at) * 0.123; };
+        expectOneByOne({"beyond the double range at one point", {-1, 1, 1, -1}, 5, 1, 0, 1, 0.00001, {}},
+                       holeAt);
+    }
     const Curve hyperbolas[] = {
         {"hyperbola left of 0", {-3, 3, 3, -3}, 2, 1, -3, -0.0005, 0.0005, {}},
         {"hyperbola right of 0", {-3, 3, 3, -3}, 2, 1.5, 0.0005, 3, 0.0005, {}},

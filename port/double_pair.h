@@ -20,7 +20,6 @@ using PairMask = DoublePair;
 inline PairMask lanesBelow(DoublePair a, DoublePair b) { return _mm_cmplt_pd(a, b); }
 inline PairMask lanesAtMost(DoublePair a, DoublePair b) { return _mm_cmple_pd(a, b); }
 inline PairMask bothOf(PairMask a, PairMask b) { return _mm_and_pd(a, b); }
-inline PairMask eitherOf(PairMask a, PairMask b) { return _mm_or_pd(a, b); }
 inline bool allLanes(PairMask m) { return _mm_movemask_pd(m) == 3; }
 // Lane by lane a < b ? a : b, and a > b ? a : b: b where either is NaN.
 inline DoublePair lesserOr(DoublePair a, DoublePair b) { return _mm_min_pd(a, b); }
@@ -32,7 +31,6 @@ using PairMask = decltype(DoublePair{} < DoublePair{});
 inline PairMask lanesBelow(DoublePair a, DoublePair b) { return a < b; }
 inline PairMask lanesAtMost(DoublePair a, DoublePair b) { return a <= b; }
 inline PairMask bothOf(PairMask a, PairMask b) { return a & b; }
-inline PairMask eitherOf(PairMask a, PairMask b) { return a | b; }
 inline bool allLanes(PairMask m) { return (m[0] & m[1]) != 0; }
 inline DoublePair lesserOr(DoublePair a, DoublePair b) { return a < b ? a : b; }
 inline DoublePair greaterOr(DoublePair a, DoublePair b) { return a > b ? a : b; }

@@ -246,14 +246,14 @@ void benchSequence(int repetitions) {
 }
 
 // Setting the canvas's scale and readying its dots, as a frame and the
-// first dot after it do: the pixels' cells worked back for both axes.
+// first plotting run after it do: the pixels' cells worked back for both axes.
 void benchScale(int repetitions) {
     std::vector<double> runs;
     QuietPort port;
     for (int r = 0; r < repetitions; ++r)
         runs.push_back(secondsOf([&] {
             port.setScale(-0.8 - r * 1e-6, 2.88, 5.8, -2.88);
-            (void)port.canvas().dotsFor(0);
+            (void)port.canvas().dotsForRun(0);
         }));
     printRow("scale", 0, median(runs), 0);
 }

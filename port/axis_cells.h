@@ -26,7 +26,7 @@ public:
     // Coordinates whose dots may reach the canvas.
     Interval onCanvas() const { return onCanvas_; }
     // Works out the cells below for the mapping set last, unless done: once
-    // for a scale and pen, when dots are first drawn or sieved with them (for
+    // for a scale and pen, when a plotting run or the sieve first needs them (for
     // both axes about 7 µs, two pixels at a time; 11 one by one, and some 35
     // for working them out as a parabola's run of 1 425 dots meets them).
     void ready() const {

@@ -185,9 +185,13 @@ DotRaster& Canvas::dotsFor(std::uint32_t colour) {
     const std::uint32_t rgb32 = toRgb32(colour);
     text_.beforeDot(rgb32);
     beginDrawing();
-    readyCells();
     dots_.setInk(rgb32);
     return dots_;
+}
+
+DotRaster& Canvas::dotsForRun(std::uint32_t colour) {
+    readyCells();
+    return dotsFor(colour);
 }
 
 void Canvas::readyCells() const {

@@ -73,10 +73,10 @@ public:
     bool changesPixels(float x, float y, std::uint32_t colour) const;
     // Boxes of the points that surely change nothing now (see PointSieve).
     PointSieve sieve(std::uint32_t colour) const;
-    // The dots in a colour, ready to draw: what plotPoint draws with, and
-    // what a plotting run draws with directly until it moves the current
-    // point to its last point, nothing else drawing meanwhile.
-    DotRaster& dotsFor(std::uint32_t colour);
+    // The dots in a colour, ready to draw and to sieve with: what a plotting
+    // run draws with directly until it moves the current point to its last
+    // point, nothing else drawing meanwhile.
+    DotRaster& dotsForRun(std::uint32_t colour);
     // The current point of plotting runs and of points that changed no pixel.
     void moveTo(float x, float y) { current_ = {x, y}; }
     // Whether a line printed now could reach the canvas; when not, printLine
@@ -97,6 +97,8 @@ private:
     void beginDrawing();  // before pixels are written directly
     void fillRow(int row, double from, double to, std::uint32_t rgb32);
     void placeDots();
+    // The dots in a colour, ready to draw: what plotPoint draws with.
+    DotRaster& dotsFor(std::uint32_t colour);
     void readyCells() const;  // before the dots' sieve is used
 
     QImage image_;

@@ -60,7 +60,7 @@ void CanvasPort::printLine(const Value& value) {
     if (hears) linePrinted(text, at);
 }
 
-DotRaster* CanvasPort::dotsForRun() { return &canvas_.dotsFor(kDrawingColour); }
+DotRaster* CanvasPort::dotsForRun() { return &canvas_.dotsForRun(kDrawingColour); }
 
 void CanvasPort::dotsReturned(long long count, float x, float y) {
     points_ += count;

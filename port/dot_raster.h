@@ -45,7 +45,7 @@ struct DotRaster {
     const Span* disc = nullptr;
     // User → a dot's left column and top row: one multiply-add per axis.
     double sx = 0, sy = 0, dotX = 0, dotY = 0;
-    // The same mapping worked back, for the sieve: ready whenever the canvas hands the dots out.
+    // The same mapping worked back, for the sieve: ready whenever the canvas hands the dots to a run.
     const AxisCells* cellsX = nullptr;
     const AxisCells* cellsY = nullptr;
     // The colour of the dots, and the last dot drawn in it when nothing else

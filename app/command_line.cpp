@@ -5,8 +5,8 @@
 
 #include <QCommandLineParser>
 
+#include "replay/replay.h"
 #include "ui/input_box.h"
-#include "ui/replay.h"
 
 namespace aw {
 

@@ -16,9 +16,9 @@
 
 #include "app/command_line.h"
 #include "commands/registry.h"
+#include "replay/replay.h"
 #include "ui/main_window.h"
 #include "ui/qt_translations.h"
-#include "ui/replay.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "commands/quadratic/solver.h"
 #include "commands/shell/screen.h"
 #include "port/canvas_port.h"
-#include "ui/replay.h"
+#include "replay/replay.h"
 
 namespace aw::bench {
 namespace {

@@ -11,8 +11,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "ui/sheet.h"
-#include "ui/sheet_document.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_document.h"
 
 namespace aw {
 namespace {

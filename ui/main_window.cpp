@@ -27,15 +27,15 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "port/box_names.h"
 #include "port/canvas.h"
 #include "port/colours.h"
-#include "ui/box_names.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_document.h"
 #include "ui/canvas_widget.h"
 #include "ui/form_font.h"
 #include "ui/input_box.h"
 #include "ui/picture_file.h"
-#include "ui/sheet.h"
-#include "ui/sheet_document.h"
 #include "ui/window_port.h"
 #include "ui/wrapping_menu_bar.h"
 

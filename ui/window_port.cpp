@@ -5,11 +5,11 @@
 #include <QLineEdit>
 
 #include "port/command_entry.h"
+#include "sheet/sheet.h"
 #include "ui/canvas_widget.h"
 #include "ui/form_font.h"
 #include "ui/input_box.h"
 #include "ui/main_window.h"
-#include "ui/sheet.h"
 
 namespace aw {
 

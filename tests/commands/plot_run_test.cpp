@@ -12,7 +12,7 @@
 
 #include "commands/plotting/frames.h"
 #include "core/arithmetic_failure.h"
-#include "ui/replay.h"
+#include "replay/replay.h"
 
 namespace aw {
 namespace {

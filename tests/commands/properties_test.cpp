@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "commands/analysis/properties.h"
-#include "ui/replay.h"
+#include "replay/replay.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "core/arithmetic_failure.h"
 #include "port/canvas.h"
-#include "ui/replay.h"
+#include "replay/replay.h"
 
 namespace aw {
 namespace {

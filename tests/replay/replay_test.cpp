@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "commands/registry.h"
-#include "ui/replay.h"
+#include "replay/replay.h"
 
 namespace fs = std::filesystem;
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "commands/registry.h"
-#include "ui/replay.h"
+#include "replay/replay.h"
 
 namespace aw {
 namespace {

@@ -33,12 +33,12 @@
 
 #include "commands/registry.h"
 #include "port/canvas.h"
+#include "sheet/sheet.h"
 #include "ui/canvas_widget.h"
 #include "ui/form_font.h"
 #include "ui/input_box.h"
 #include "ui/main_window.h"
 #include "ui/qt_translations.h"
-#include "ui/sheet.h"
 #include "ui/wrapping_menu_bar.h"
 
 namespace aw {

@@ -1,10 +1,10 @@
-#include "ui/sheet.h"
+#include "sheet/sheet.h"
 
 #include <QBrush>
 #include <QFont>
 #include <QStringList>
 
-#include "ui/box_names.h"
+#include "port/box_names.h"
 
 namespace aw {
 

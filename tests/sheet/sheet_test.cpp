@@ -14,9 +14,9 @@
 #include <QTemporaryDir>
 
 #include "commands/registry.h"
-#include "ui/replay.h"
-#include "ui/sheet.h"
-#include "ui/sheet_document.h"
+#include "replay/replay.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_document.h"
 
 namespace aw {
 namespace {

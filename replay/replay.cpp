@@ -1,4 +1,4 @@
-#include "ui/replay.h"
+#include "replay/replay.h"
 
 #include <algorithm>
 #include <istream>
@@ -13,8 +13,8 @@
 
 #include "core/number_text.h"
 #include "port/canvas_summary.h"
-#include "ui/sheet.h"
-#include "ui/sheet_document.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_document.h"
 
 namespace aw {
 

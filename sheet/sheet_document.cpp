@@ -1,4 +1,4 @@
-#include "ui/sheet_document.h"
+#include "sheet/sheet_document.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include <QSaveFile>
 
 #include "port/twips.h"
-#include "ui/sheet.h"
+#include "sheet/sheet.h"
 
 namespace aw {
 

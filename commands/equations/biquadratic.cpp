@@ -52,13 +52,28 @@ void solveBiquadraticEquation(Form1& f, UiPort& ui) {
         offerRoots(ui, {{"x1", f.x1}, {"-x1", -f.x1}, {"x2", f.x2}, {"-x2", -f.x2}});
     } else if (s < 0 && p > 0) {
         ui.showMessage("Уравнение не имеет действительных корней");
-    } else if (s > 0 && p < 0) {
+    } else if (p < 0) {
+        // Opposite signs: the positive root gives ±√t. A positive sum offers the
+        // roots as it always has; any other sum also says how many there are,
+        // as the double root does.
+        if (!(s > 0)) ui.showMessage("2 корня для исходного уравнения");
         const Value positive = f.x1 > 0 ? f.x1 : f.x2;
         f.x1 = squareRoot(positive);
         f.x2 = -squareRoot(positive);
         offerRoots(ui, {{"x1", f.x1}, {"x2", f.x2}});
+    } else {
+        // p = 0, a root t = 0, which gives x = 0; the other root is s itself and
+        // gives ±√s when it is positive.
+        if (s > 0) {
+            ui.showMessage("3 корня для исходного уравнения");
+            f.x1 = squareRoot(s);
+            f.x2 = -squareRoot(s);
+            offerRoots(ui, {{"x", Value(0.0)}, {"x1", f.x1}, {"x2", f.x2}});
+        } else {
+            ui.showMessage("1 корень для исходного уравнения");
+            offerRoots(ui, {{"x", Value(0.0)}});
+        }
     }
-    // A zero root, or opposite signs with a sum of at most 0: nothing more.
 }
 
 // a·x⁶ + b·x³ + c = 0 through t = x³: each root t gives the real cube root.

@@ -25,8 +25,19 @@ void rangeFromRoots(Form1& f, const Value& unit) {
     }
 }
 
-void scaleInParts(const Form1& f, UiPort& ui, const Value& top, const Value& bottom, int parts) {
-    ui.setScale(toDouble(-absolute(f.xLeft)), toDouble(absolute(top) / parts), toDouble(absolute(f.xRight)),
+WindowAcross windowAcross(const Form1& f, Across across) {
+    // The range's ends decide where the picture goes; they are compared as
+    // the run that plots over them compares them.
+    const bool reversed = across == Across::RangeInOrder && f.xLeft > f.xRight;
+    const Value& smaller = reversed ? f.xRight : f.xLeft;
+    const Value& larger = reversed ? f.xLeft : f.xRight;
+    return {-absolute(smaller), absolute(larger)};
+}
+
+void scaleInParts(const Form1& f, UiPort& ui, const Value& top, const Value& bottom, int parts,
+                  Across across) {
+    const WindowAcross w = windowAcross(f, across);
+    ui.setScale(toDouble(w.left), toDouble(absolute(top) / parts), toDouble(w.right),
                 toDouble(-absolute(bottom) / parts));
 }
 

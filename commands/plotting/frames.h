@@ -51,8 +51,18 @@ Value unitFromRoots(const Form1& f);
 // The range three units beyond each root: from x2 − 3u to x1 + 3u when
 // x1 > x2, else from x2 + 3u down to x1 − 3u.
 void rangeFromRoots(Form1& f, const Value& unit);
-// The window −|xLeft| … |xRight| across and |top|/parts … −|bottom|/parts high.
-void scaleInParts(const Form1& f, UiPort& ui, const Value& top, const Value& bottom, int parts);
+// The ends of a window across a range: −|smaller end| … |larger end|, which
+// shows the origin and the whole range whichever way the range runs (from the
+// roots of a < 0 it runs from right to left), or −|xLeft| … |xRight| as the
+// ends stand (the house's first window, which it replaces at once for a < 0).
+enum class Across { RangeInOrder, EndsAsSet };
+struct WindowAcross {
+    Value left, right;
+};
+WindowAcross windowAcross(const Form1& f, Across across = Across::RangeInOrder);
+// The window across as windowAcross gives it, |top|/parts … −|bottom|/parts high.
+void scaleInParts(const Form1& f, UiPort& ui, const Value& top, const Value& bottom, int parts,
+                  Across across = Across::RangeInOrder);
 // The window xLeft … xRight across and |p| … −|p| high.
 void scaleOverRange(const Form1& f, UiPort& ui, const Value& p);
 // The x axis over the range, from (xLeft, 0) to (xRight, 0).

@@ -45,7 +45,7 @@ void drawHouse(Form1& f, UiPort& ui) {
         // A tenth of the roots' distance always, where the graph frames take a fifth when it exceeds 1.
         rangeFromRoots(f, absolute(f.x1 - f.x2) / 10);
         const Value yR = quadraticAt(f, f.xRight);
-        scaleInParts(f, ui, yR, yR, 2);  // halves, where the parabola's frames take thirds
+        scaleInParts(f, ui, yR, yR, 2, Across::EndsAsSet);  // halves, where the parabola's frames take thirds
         // For a < 0 this window replaces the first at once: x grows from right to left.
         if (f.a < 0) scaleOverRange(f, ui, yR);
         ui.setPenWidth(kLinePen);

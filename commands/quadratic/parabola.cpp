@@ -15,7 +15,8 @@ void plotParabola(Form1& f, UiPort& ui) {
         scaleInParts(f, ui, yR, yR, 3);
         ui.setPenWidth(kLinePen);
         // Unlike the graph frames, the x axis spans the whole window, not only the range.
-        ui.drawLine(toDouble(-absolute(f.xLeft)), 0, toDouble(absolute(f.xRight)), 0);
+        const WindowAcross across = windowAcross(f);
+        ui.drawLine(toDouble(across.left), 0, toDouble(across.right), 0);
         drawYAxis(ui, yR, yR);
         markRoots(f, ui);
         ui.setPenWidth(kLinePen);

@@ -8,9 +8,9 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include "port/twips.h"
+#include "sheet/output_file.h"
 #include "sheet/sheet.h"
 
 namespace aw {
@@ -153,23 +153,19 @@ int paintSheet(QPagedPaintDevice& device, const Sheet& sheet, const SheetCover& 
 }
 
 bool writeSheetPdf(const QString& path, const Sheet& sheet, const SheetCover& cover, QString* error) {
-    QSaveFile file(path);
-    const auto failed = [&](const QString& why) {
-        if (error) *error = why;
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
-    {
-        QPdfWriter pdf(&file);
-        pdf.setResolution(kPdfDpi);
-        pdf.setPageLayout(a4());
-        pdf.setTitle(cover.title);
-        pdf.setCreator(QStringLiteral("Algebra Workbench"));
-        if (paintSheet(pdf, sheet, cover) == 0)
-            return failed(QStringLiteral("не удалось начать документ PDF"));
-    }
-    if (!file.commit()) return failed(file.errorString());
-    return true;
+    return writeOutputFile(
+        path,
+        [&](QIODevice& file, QString& why) {
+            QPdfWriter pdf(&file);
+            pdf.setResolution(kPdfDpi);
+            pdf.setPageLayout(a4());
+            pdf.setTitle(cover.title);
+            pdf.setCreator(QStringLiteral("Algebra Workbench"));
+            if (paintSheet(pdf, sheet, cover) > 0) return true;
+            why = QStringLiteral("не удалось начать документ PDF");
+            return false;
+        },
+        error);
 }
 
 bool printSheetWithDialog(QWidget* parent, const Sheet& sheet, const SheetCover& cover) {

@@ -26,8 +26,8 @@ struct SheetCover {
 // pages, 0 when the device could not be opened.
 int paintSheet(QPagedPaintDevice& device, const Sheet& sheet, const SheetCover& cover);
 
-// Writes the pages as a PDF at 300 dots an inch. An existing file is replaced
-// only once the new one is complete; on failure, gives false and the reason.
+// Writes the pages as a PDF at 300 dots an inch, by the rules of
+// writeOutputFile (output_file.h); on failure, gives false and the reason.
 bool writeSheetPdf(const QString& path, const Sheet& sheet, const SheetCover& cover,
                    QString* error = nullptr);
 

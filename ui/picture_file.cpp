@@ -8,6 +8,7 @@
 
 #include "port/canvas.h"
 #include "port/twips.h"
+#include "sheet/output_file.h"
 #include "ui/input_box.h"
 
 namespace aw {
@@ -60,8 +61,10 @@ void saveCanvasPicture(QWidget* parent, const Canvas& canvas) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().front();
     const QImage& picture = dialog.selectedNameFilter() == filters[1] ? print : screen;
-    if (!picture.save(path, "PNG"))
-        showMessageBox(parent, QStringLiteral("Не удалось сохранить рисунок в ") + path);
+    QString why;
+    if (!writePngFile(path, picture, &why))
+        showMessageBox(parent, QStringLiteral("Не удалось сохранить рисунок в ") +
+                                   QDir::toNativeSeparators(path) + QStringLiteral(":\n") + why);
 }
 
 }  // namespace aw

@@ -13,8 +13,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -537,6 +539,26 @@ TEST_F(WindowTest, PictureIsSavedInPicturesAsPngAtEitherSize) {
     // Both print as large as the canvas shows at 96 pixels to the inch.
     EXPECT_NEAR(screen.width() / (screen.dotsPerMeterX() * 0.0254), 661 / 96.0, 0.01);
     EXPECT_NEAR(print.width() / (print.dotsPerMeterX() * 0.0254), 661 / 96.0, 0.01);
+}
+
+// The folder chosen in the dialog is gone by the time the picture is written:
+// the message says where and why, and nothing is left behind.
+TEST_F(WindowTest, APictureThatCannotBeSavedIsReportedWithItsReason) {
+    QTemporaryDir parent;
+    const QString folder = parent.filePath(QStringLiteral("рисунки"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ModalWatchdog boxes;
+    boxes.expect([&](QWidget* box) {
+        auto* dialog = qobject_cast<QFileDialog*>(box);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(folder);
+        dialog->selectFile(QStringLiteral("рисунок"));
+        static_cast<QDialog*>(dialog)->accept();
+        QDir(folder).removeRecursively();
+    });
+    boxes.message(QStringLiteral("Не удалось сохранить рисунок в %1:\n").arg(folder + "/рисунок.png"));
+    window.saveCanvasAs();
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 TEST(WindowTexts, QtsOwnTextsAreRussian) {

@@ -8,11 +8,11 @@
 
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 
 #include "core/number_text.h"
 #include "port/canvas_summary.h"
+#include "sheet/output_file.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_document.h"
 
@@ -24,12 +24,64 @@ std::string single(float v) { return numberText(Value(v)); }
 
 }  // namespace
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence that starts at `at`, with its
+// code point; 0 when the bytes there are not one (a stray continuation byte,
+// an overlong form, a surrogate, beyond U+10FFFF, cut short).
+std::size_t utf8Sequence(const std::string& text, std::size_t at, char32_t& code) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xbf;  // the second byte's range
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    } else if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+        code = lead & 0x1f;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        code = lead & 0x0f;
+        if (lead == 0xe0) low = 0xa0;
+        if (lead == 0xed) high = 0x9f;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        code = lead & 0x07;
+        if (lead == 0xf0) low = 0x90;
+        if (lead == 0xf4) high = 0x8f;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char next = byte(at + i);
+        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xbf)) return 0;
+        code = (code << 6) | (next & 0x3f);
+    }
+    return length;
+}
+
+}  // namespace
+
 std::string transcriptQuoted(const std::string& text) {
     static const char kHex[] = "0123456789abcdef";
+    const auto hex = [](unsigned value, int digits) {
+        std::string written;
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) written += kHex[(value >> shift) & 0xf];
+        return written;
+    };
     std::string out = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        char32_t code = 0;
+        const std::size_t length = utf8Sequence(text, i, code);
+        if (length == 0) {
+            out += "\\x" + hex(static_cast<unsigned char>(c), 2);  // not UTF-8: the byte
+            ++i;
+            continue;
+        }
+        switch (code) {
             case '\\':
             case '"': out += {'\\', c}; break;
             case '\n': out += "\\n"; break;
@@ -37,11 +89,14 @@ std::string transcriptQuoted(const std::string& text) {
             case '\t': out += "\\t"; break;
             case '\0': out += "\\0"; break;
             default:
-                if (byte < 0x20 || byte == 0x7f)
-                    out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+                if (code < 0x20 || code == 0x7f)
+                    out += "\\x" + hex(code, 2);
+                else if ((code >= 0x80 && code <= 0x9f) || code == 0x2028 || code == 0x2029)
+                    out += "\\u" + hex(code, 4);  // the C1 controls and the separators break lines too
                 else
-                    out += c;
+                    out.append(text, i, length);
         }
+        i += length;
     }
     return out + "\"";
 }
@@ -228,19 +283,17 @@ Statement split(const std::string& line) {
     return {line.substr(0, blank), line.substr(blank + 1), true};
 }
 
-// Writes the canvas as PNG, whole or not at all; false, with the reason on err,
-// when the file cannot be written.
+// Writes the canvas as PNG (output_file.h says how); false, with the reason on
+// err, when the file cannot be written.
 bool saveCanvas(const ReplayPort& port, const std::string& path, std::ostream& err) {
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    if (file.open(QIODevice::WriteOnly) && port.canvas().image().save(&file, "PNG") && file.commit())
-        return true;
-    err << "could not save the canvas to " << transcriptQuoted(path) << ": "
-        << file.errorString().toStdString() << '\n';
+    QString why;
+    if (writePngFile(QFile::decodeName(path.c_str()), port.canvas().image(), &why)) return true;
+    err << "could not save the canvas to " << transcriptQuoted(path) << ": " << why.toStdString() << '\n';
     return false;
 }
 
-// Writes the sheet as PDF, whole or not at all; false, with the reason on err,
-// when the file cannot be written.
+// Writes the sheet as PDF (output_file.h says how); false, with the reason on
+// err, when the file cannot be written.
 bool saveSheet(const ReplayPort& port, const Sheet& sheet, const std::string& path, std::ostream& err) {
     const SheetCover cover{QString::fromUtf8(kFormCaption), QDate::currentDate(), port.canvas().image()};
     QString why;
@@ -248,6 +301,44 @@ bool saveSheet(const ReplayPort& port, const Sheet& sheet, const std::string& pa
     err << "could not write the sheet to " << transcriptQuoted(path) << ": " << why.toStdString() << '\n';
     return false;
 }
+
+// The lines of a script, numbered from 1, each read into a buffer of its own
+// size at most: a longer line is refused before more of it is read, so that
+// no script (not even an endless one without a newline) can fill the memory.
+class ScriptLines {
+public:
+    enum class Read { Line, End, TooLong, Failed };
+
+    explicit ScriptLines(std::istream& in) : in_(in), buffer_(kLongestLine + 1) {}
+
+    // The next line, without its newline. After End, number() is the last line's.
+    Read next(std::string& line) {
+        ++number_;
+        // Reads up to the newline, which it drops, or up to kLongestLine bytes
+        // when the line goes on: then the stream fails short of its end.
+        in_.getline(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        if (in_.bad()) return Read::Failed;
+        const std::streamsize got = in_.gcount();
+        if (in_.fail()) {
+            if (in_.eof() && got == 0) {
+                --number_;
+                return Read::End;
+            }
+            return Read::TooLong;
+        }
+        // The newline was read unless the script ended first.
+        line.assign(buffer_.data(), static_cast<std::size_t>(in_.eof() ? got : got - 1));
+        return Read::Line;
+    }
+    int number() const { return number_; }
+
+private:
+    static constexpr std::size_t kLongestLine = std::size_t{1} << 20;  // 1 MiB
+
+    std::istream& in_;
+    std::vector<char> buffer_;
+    int number_ = 0;
+};
 
 // A session recorded on the sheet given, if any.
 int replay(std::istream& script, std::ostream& transcript, std::ostream& err, const CommandTable& table,
@@ -262,17 +353,21 @@ int replay(std::istream& script, std::ostream& transcript, std::ostream& err, co
         const bool sheetSaved = !sheet || !sheetPdf || saveSheet(port, *sheet, *sheetPdf, err);
         return canvasSaved && sheetSaved;
     };
+    ScriptLines lines(script);
     std::string line;
-    int number = 0;
     bool leftOver = false;  // answers the last run did not take
-    const auto fail = [&](const std::string& why) {
+    const auto stop = [&](const std::string& message) {
         transcript.flush();
-        err << "script line " << number << ": " << why << '\n';
+        err << "script line " << lines.number() << message << '\n';
         saveOutputs();
         return kExitBadInput;
     };
-    while (std::getline(script, line)) {
-        ++number;
+    const auto fail = [&](const std::string& why) { return stop(": " + why); };
+    for (;;) {
+        const ScriptLines::Read read = lines.next(line);
+        if (read == ScriptLines::Read::End) break;
+        if (read == ScriptLines::Read::TooLong) return stop(" is longer than 1 MiB");
+        if (read == ScriptLines::Read::Failed) return fail("the script cannot be read from this line on");
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
         const Statement st = split(line);
@@ -304,7 +399,6 @@ int replay(std::istream& script, std::ostream& transcript, std::ostream& err, co
             return fail("unknown statement: " + transcriptQuoted(line));
         }
     }
-    if (script.bad()) return fail("the script cannot be read past this line");
     if (port.answersQueued()) return fail("answers still queued at the end of the script");
     transcript.flush();
     if (!transcript) {

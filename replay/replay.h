@@ -114,9 +114,12 @@ int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err,
               Sheet& sheet, const std::optional<std::string>& canvasPng = std::nullopt,
               const std::optional<std::string>& sheetPdf = std::nullopt);
 
-// A text in double quotes, so that one event stays one line: backslash and
-// quote are escaped, and so are the control characters (\n, \r, \t, \0, and
-// \xNN for the others and DEL). Other bytes, UTF-8 included, stay as they are.
+// A text in double quotes, so that one event stays one line for any reader:
+// backslash and quote are escaped, and so are the control characters (\n, \r,
+// \t, \0, \xNN for the other C0 controls and DEL, \u0085-style for the C1
+// controls U+0080 to U+009F and for U+2028 and U+2029, which some readers take
+// for line ends); a byte that is not part of well-formed UTF-8 is \xNN. The
+// rest of UTF-8, Russian letters among it, stays as it is.
 std::string transcriptQuoted(const std::string& text);
 
 }  // namespace aw

@@ -1,10 +1,12 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include <QCommandLineParser>
 
+#include "app/toolkit_messages.h"
 #include "replay/replay.h"
 #include "ui/input_box.h"
 
@@ -26,6 +28,8 @@ struct Option {
 const Option kOptions[] = {
     {"h", "help", nullptr, "показать эту справку", false, &CommandLine::help, nullptr},
     {nullptr, "version", nullptr, "показать версию программы", false, &CommandLine::version, nullptr},
+    {nullptr, "list-commands", nullptr, "перечислить команды, которые сценарий запускает через run", false,
+     &CommandLine::listCommands, nullptr},
     {nullptr, "replay", "СЦЕНАРИЙ", "выполнить сценарий без окна и дисплея", false, nullptr,
      &CommandLine::replay},
     {nullptr, "canvas", "ФАЙЛ.png", "сохранить рисунок холста в PNG", true, nullptr, &CommandLine::canvas},
@@ -154,7 +158,7 @@ QString usageText() {
     QString replay = QStringLiteral("  %1 --replay СЦЕНАРИЙ").arg(text(kProgramName));
     for (const Option& o : kOptions)
         if (o.withReplay) replay += QStringLiteral(" [--%1 %2]").arg(text(o.longName), text(o.valueName));
-    return QStringLiteral("Использование:\n  %1\n%2\n  %1 --help | --version\n")
+    return QStringLiteral("Использование:\n  %1\n%2\n  %1 --help | --version | --list-commands\n")
         .arg(text(kProgramName), replay);
 }
 
@@ -181,16 +185,29 @@ QString helpText() {
                "Параметры:\n%3\n"
                "Без параметров открывается окно программы; ему передаются и обычные параметры Qt\n"
                "(-platform, -style, -session и другие).\n"
-               "СЦЕНАРИЙ — файл или «-» для стандартного ввода. Протокол сеанса выводится на\n"
-               "стандартный вывод, ошибки — на стандартный поток ошибок.\n\n"
+               "СЦЕНАРИЙ — файл или «-» для стандартного ввода; имена команд для run в нём\n"
+               "перечисляет --list-commands. Протокол сеанса выводится на стандартный вывод,\n"
+               "ошибки — на стандартный поток ошибок.\n\n"
                "Коды завершения:\n"
                "  %4  всё выполнено\n"
-               "  %5  неверная командная строка или сценарий, сценарий не читается\n"
-               "  %6  не удалось записать выходной файл (рисунок холста, лист урока или протокол)\n")
+               "  %5  окно не открылось: нет дисплея\n"
+               "  %6  неверная командная строка или сценарий, сценарий не читается\n"
+               "  %7  не удалось записать выходной файл (рисунок холста, лист урока или протокол)\n")
         .arg(text(kApplicationTitle), usageText(), options)
         .arg(kExitSucceeded)
+        .arg(kExitNoDisplay)
         .arg(kExitBadInput)
         .arg(kExitOutputFailed);
+}
+
+QString commandListText(const CommandTable& table) {
+    int width = 0;
+    for (const CommandEntry& command : table) width = std::max(width, int(std::strlen(command.name)));
+    QString list;
+    for (const CommandEntry& command : table)
+        list +=
+            QStringLiteral("%1  %2\n").arg(text(command.name).leftJustified(width), text(command.caption));
+    return list;
 }
 
 QString versionText() {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "port/command_entry.h"
+
 namespace aw {
 
 // The name of the executable, of its desktop entry and of its icon alike, so
@@ -18,6 +20,7 @@ inline const char* const kProgramName = "algebra-workbench";
 struct CommandLine {
     bool help = false;
     bool version = false;
+    bool listCommands = false;      // the names a script can run
     std::optional<QString> replay;  // the script, or "-" for standard input
     std::optional<QString> canvas;  // the replay's canvas, saved as PNG
     std::optional<QString> sheet;   // the replay's lesson sheet, saved as PDF
@@ -38,5 +41,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments);
 QString usageText();
 QString helpText();
 QString versionText();
+// --list-commands: every name a script can run, with its caption, one a line.
+QString commandListText(const CommandTable& table);
 
 }  // namespace aw

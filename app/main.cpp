@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include <QIcon>
 
 #include "app/command_line.h"
+#include "app/toolkit_messages.h"
 #include "commands/registry.h"
 #include "replay/replay.h"
 #include "ui/main_window.h"
@@ -29,6 +31,8 @@ int replay(const std::string& scriptPath, const std::optional<std::string>& canv
     // No display is needed: the canvas is drawn off screen, and the toolkit's
     // options, which only the window takes, are not passed on.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error is the script's errors only, whatever the environment.
+    aw::quietToolkitWarnings();
     static int argc = 1;
     static char name[] = "algebra-workbench";
     static char* argv[] = {name, nullptr};
@@ -59,13 +63,13 @@ QIcon programIcon() {
 }
 
 int openWindow(int argc, char** argv) {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = aw::startWindowApplication(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(aw::kProgramName));
     QGuiApplication::setWindowIcon(programIcon());
-    aw::installQtTranslations(app);
+    aw::installQtTranslations(*app);
     aw::MainWindow window(aw::commandTable());
     window.show();
-    return app.exec();
+    return app->exec();
 }
 
 }  // namespace
@@ -86,6 +90,10 @@ int main(int argc, char** argv) {
     }
     if (line.version) {
         std::cout << aw::versionText().toStdString();
+        return aw::kExitSucceeded;
+    }
+    if (line.listCommands) {
+        std::cout << aw::commandListText(aw::commandTable()).toStdString();
         return aw::kExitSucceeded;
     }
     // Also the X11 window class, which the desktop entry's StartupWMClass names.

@@ -17,6 +17,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own dialogs and menus in Russian, like the rest of the window.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${AW_HOMEPAGE})
+if(AW_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${AW_HOMEPAGE})
+endif()
+
+# What a Debian user looks for beside the program: the copyright in Debian's
+# machine-readable format, and the worked example of the README.
+set(AW_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+configure_file(data/copyright.in copyright @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${AW_DOC_DIR})
+install(FILES docs/lesson.script DESTINATION ${AW_DOC_DIR}/examples)
 
 include(CPack)

@@ -3,6 +3,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DAW_BUILD_TESTS=OFF -DAW_BUILD_BENCH=OFF
-cmake --build build/release --target algebra-workbench -j "$(nproc)"
-exec ./build/release/app/algebra-workbench "$@"
+# A build folder of its own: test.sh configures build/release with the tests,
+# and neither rebuilds the other's.
+cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DAW_BUILD_TESTS=OFF -DAW_BUILD_BENCH=OFF
+cmake --build build/run --target algebra-workbench -j "$(nproc)"
+exec ./build/run/app/algebra-workbench "$@"

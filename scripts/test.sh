@@ -12,8 +12,18 @@ cd "$(dirname "$0")/.."
 jobs="${AW_JOBS:-$(nproc)}"  # AW_JOBS: fewer on a shared machine
 export QT_QPA_PLATFORM=offscreen
 
-# The tracked sources are kept as .clang-format has them.
-if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; then
+# The sources are kept as .clang-format has them: those git tracks, or, in a
+# tree that is not a git checkout (a tarball), all but the build folders'. A
+# check that finds no file to check fails.
+sources="$(mktemp)"
+trap 'rm -f "$sources"' EXIT
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z '*.cpp' '*.h' >"$sources"
+else
+    find . -path ./build -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print0 >"$sources"
+fi
+[ -s "$sources" ] || { echo "no .cpp or .h file found to check the format of" >&2; exit 1; }
+if ! xargs -0 clang-format --dry-run --Werror <"$sources"; then
     echo "clang-format would change the files above: run clang-format -i on them" >&2
     exit 1
 fi

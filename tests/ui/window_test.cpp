@@ -521,8 +521,12 @@ TEST_F(WindowTest, PictureIsSavedInPicturesAsPngAtEitherSize) {
             EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("png"));
             ASSERT_EQ(dialog->nameFilters().size(), 2);
             dialog->selectNameFilter(dialog->nameFilters()[filter]);
-            dialog->setDirectory(folder.path());
-            dialog->selectFile(file);
+            // Typed as a user would, with its folder: a name given to the dialog
+            // with selectFile can lose to the dialog's own while a new folder
+            // loads.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QDir(folder.path()).filePath(file));
             static_cast<QDialog*>(dialog)->accept();
         });
         window.saveCanvasAs();
@@ -551,8 +555,9 @@ TEST_F(WindowTest, APictureThatCannotBeSavedIsReportedWithItsReason) {
     boxes.expect([&](QWidget* box) {
         auto* dialog = qobject_cast<QFileDialog*>(box);
         ASSERT_NE(dialog, nullptr);
-        dialog->setDirectory(folder);
-        dialog->selectFile(QStringLiteral("рисунок"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(folder + QStringLiteral("/рисунок"));
         static_cast<QDialog*>(dialog)->accept();
         QDir(folder).removeRecursively();
     });

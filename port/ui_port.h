@@ -12,6 +12,7 @@
 #include "port/colours.h"
 #include "port/controls.h"
 #include "port/dot_raster.h"
+#include "port/plot_mark.h"
 
 namespace aw {
 
@@ -82,6 +83,10 @@ public:
     virtual void drawCircle(double cx, double cy, double r) = 0;
     // A text unchanged; a number as " 5 " or "-5 ".
     virtual void printLine(const Value& value) = 0;
+    // The point just drawn is a root, the vertex or the like, as named. A
+    // frame tells it once per mark, never per plotted point; it draws
+    // nothing, and by default nothing hears of it.
+    virtual void marked(const PlotMark& mark) { (void)mark; }
 
     // What a plotting run draws with so that it need not hand on every
     // point: the canvas's dots in the drawing colour, to draw plotPoint's

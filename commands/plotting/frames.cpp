@@ -1,5 +1,6 @@
 #include "commands/plotting/frames.h"
 
+#include "commands/plotting/marks.h"
 #include "commands/plotting/pens.h"
 #include "core/number_text.h"
 
@@ -54,14 +55,17 @@ void drawYAxis(UiPort& ui, const Value& top, const Value& bottom) {
 void markRoots(const Form1& f, UiPort& ui) {
     ui.setPenWidth(kDotPen);
     ui.plotPoint(toDouble(f.x1), 0);
+    markOnXAxis(ui, PlotMark::Kind::Root, "x1", f.x1);
     ui.printLine(formatNumber(f.x1, Decimals::OneOrTwo));
     ui.plotPoint(toDouble(f.x2), 0);
+    markOnXAxis(ui, PlotMark::Kind::Root, "x2", f.x2);
     ui.printLine(formatNumber(f.x2, Decimals::OneOrTwo));
 }
 
 void announceVertex(Form1& f, UiPort& ui, Colour colour, Announcement text) {
     f.xVertex = f.a == 0 ? 0.0f : toSingle(-f.b / (2 * f.a));
     ui.plotPoint(f.xVertex, 0, colour);
+    markOnXAxis(ui, PlotMark::Kind::Vertex, "x", Value(f.xVertex));
     ui.printLine(text == Announcement::Number ? Value(f.xVertex)
                                               : Value(formatNumber(Value(f.xVertex), Decimals::OneOrTwo)));
 }
@@ -74,6 +78,7 @@ void rangeFromVertex(Form1& f) {
 void vertexDot(const Form1& f, UiPort& ui) {
     ui.setPenWidth(kDotPen);
     ui.plotPoint(f.xVertex, 0);
+    markOnXAxis(ui, PlotMark::Kind::Vertex, "x", Value(f.xVertex));
 }
 
 Frame frameFromRoots(Form1& f, UiPort& ui) {
@@ -83,6 +88,7 @@ Frame frameFromRoots(Form1& f, UiPort& ui) {
     ui.setPenWidth(kLinePen);
     drawRangeAxis(f, ui);
     drawYAxis(ui, p, p);
+    markAxesCrossing(ui, f.xLeft, f.xRight);
     markRoots(f, ui);
     return {p, Value()};
 }
@@ -101,6 +107,7 @@ Frame frameFromVertex(Form1& f, UiPort& ui, const VertexOptions& options) {
     ui.setPenWidth(kLinePen);
     drawRangeAxis(f, ui);
     drawYAxis(ui, p, options.axisEnd == O::AxisEnd::MinusQ ? q : p);
+    markAxesCrossing(ui, f.xLeft, f.xRight);
     if (options.dot) vertexDot(f, ui);
     return {p, q};
 }

@@ -1,6 +1,7 @@
 #include "commands/quadratic/house.h"
 
 #include "commands/plotting/frames.h"
+#include "commands/plotting/marks.h"
 #include "commands/plotting/pens.h"
 #include "commands/quadratic/solver.h"
 #include "commands/shell/coefficients.h"
@@ -52,6 +53,7 @@ void drawHouse(Form1& f, UiPort& ui) {
         drawRangeAxis(f, ui);
         // The y axis runs down to minus the square of |yR|, not to −|yR|.
         ui.drawLine(0, toDouble(absolute(yR)), 0, toDouble(-(yR * yR)));
+        markAxesCrossing(ui, f.xLeft, f.xRight);
         drawFigure(f, ui);
         return;
     }
@@ -63,8 +65,12 @@ void drawHouse(Form1& f, UiPort& ui) {
     drawRangeAxis(f, ui);
     // The y axis from yR² down to −yL², where the graph frames take |p| and |q|.
     ui.drawLine(0, toDouble(yR * yR), 0, toDouble(-(yL * yL)));
+    markAxesCrossing(ui, f.xLeft, f.xRight);
     vertexDot(f, ui);
-    if (f.d == 0) ui.plotPoint(toDouble(f.x), 0);
+    if (f.d == 0) {
+        ui.plotPoint(toDouble(f.x), 0);
+        markOnXAxis(ui, PlotMark::Kind::DoubleRoot, "x", f.x);
+    }
     drawFigure(f, ui);
 }
 

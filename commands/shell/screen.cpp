@@ -1,5 +1,6 @@
 #include "commands/shell/screen.h"
 
+#include "commands/plotting/marks.h"
 #include "core/counted_loop.h"
 
 namespace aw {
@@ -81,6 +82,7 @@ void markAxisOnClick(Form1& f, UiPort& ui) {
         kMaxTicks);
     f.x = 0;
     ui.plotPoint(0, 0);
+    markOrigin(ui);
     ui.printLine(0);
 }
 

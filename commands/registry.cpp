@@ -2,6 +2,7 @@
 
 #include "commands/analysis/derivative.h"
 #include "commands/analysis/properties.h"
+#include "commands/command_help.h"
 #include "commands/equations/biquadratic.h"
 #include "commands/equations/cubic.h"
 #include "commands/equations/fractional.h"
@@ -31,7 +32,7 @@ const CommandTable& commandTable() {
     using T = Trigger;
     // Each row: the control's name (what scripts and the replay use), its
     // caption exactly as on the window, how it is triggered, and the function.
-    static const CommandTable table = {
+    static const CommandTable table = withHelp({
         {"dg", "ввод чисел1", T::MenuEntry, readCoefficientBoxes},
         {"je", "квадратное уравнение1", T::MenuEntry, emptyQuadraticEntry},
         {"sf", "квадратичная функция", T::MenuEntry, plotParabola},
@@ -77,7 +78,7 @@ const CommandTable& commandTable() {
         {"Command4", "Вторая Олимипиадная задача", T::Button, solveOlympiadPuzzle},
         {"Command5", "очистка экрана", T::Button, clearScreen},
         {"Picture1", "щелчок по рисунку", T::CanvasClick, markAxisOnClick},
-    };
+    });
     return table;
 }
 

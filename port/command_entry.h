@@ -14,11 +14,14 @@ enum class Trigger { MenuEntry, Button, CanvasClick };
 
 using CommandFn = void (*)(Form1&, UiPort&);
 
+struct CommandHelp;
+
 struct CommandEntry {
     const char* name;     // the control's name: "sq", "Command1", "Picture1"
     const char* caption;  // the text on the menu entry or button
     Trigger trigger;
     CommandFn run;
+    const CommandHelp* help = nullptr;  // what it solves and asks, when the table knows
 };
 
 using CommandTable = std::vector<CommandEntry>;

@@ -1,5 +1,7 @@
 #include "ui/input_box.h"
 
+#include <algorithm>
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -27,6 +29,14 @@ int run(QWidget* parent, QDialog& box) {
 
 }  // namespace
 
+int titleWidth(const QWidget& box, const QString& title) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // The icon and three buttons, each about two lines high and wide, and margins.
+    return metrics.horizontalAdvance(title) + 8 * metrics.height();
+}
+
 std::optional<QString> askInBox(QWidget* parent, const QString& prompt, const QString& defaultText,
                                 std::optional<int> xPos, std::optional<int> yPos) {
     QDialog box(parent);
@@ -36,7 +46,7 @@ std::optional<QString> askInBox(QWidget* parent, const QString& prompt, const QS
     auto* layout = new QVBoxLayout(&box);
     auto* label = new QLabel(prompt, &box);
     label->setWordWrap(true);
-    label->setMinimumWidth(kBoxWidth);
+    label->setMinimumWidth(std::max(kBoxWidth, titleWidth(box, box.windowTitle())));
     auto* field = new QLineEdit(defaultText, &box);
     field->setObjectName(QStringLiteral("inputField"));
     field->selectAll();
@@ -72,7 +82,8 @@ void showMessageBox(QWidget* parent, const QString& text) {
     // wide as the widest box the message box makes before it breaks the text
     // into lines, and a text at least two lines high.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(kMessageWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->addItem(new QSpacerItem(std::max(kMessageWidth, titleWidth(box, box.windowTitle())), 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());

@@ -26,4 +26,9 @@ std::optional<QString> askInBox(QWidget* parent, const QString& prompt, const QS
 
 void showMessageBox(QWidget* parent, const QString& text);
 
+// The least width at which a box shows its title whole: the title at the
+// box's font, made bold as title bars often have it, and room for the title
+// bar's icon and buttons.
+int titleWidth(const QWidget& box, const QString& title);
+
 }  // namespace aw

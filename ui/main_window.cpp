@@ -22,6 +22,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,10 +34,13 @@
 #include "sheet/sheet.h"
 #include "sheet/sheet_document.h"
 #include "ui/canvas_widget.h"
+#include "ui/coefficient_marks.h"
+#include "ui/command_help_window.h"
 #include "ui/form_font.h"
 #include "ui/input_box.h"
 #include "ui/picture_file.h"
 #include "ui/window_port.h"
+#include "ui/window_status.h"
 #include "ui/wrapping_menu_bar.h"
 
 namespace aw {
@@ -113,7 +117,8 @@ MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
     menuPalette.setColor(QPalette::Button, kFace);
     menu_->setPalette(menuPalette);
     for (const CommandEntry& e : table_)
-        if (e.trigger == Trigger::MenuEntry) menu_->addEntry(e.name, QString::fromUtf8(e.caption));
+        if (e.trigger == Trigger::MenuEntry)
+            menu_->addEntry(e.name, QString::fromUtf8(e.caption), commandTip(e));
     connect(menu_, &WrappingMenuBar::triggered, this, &MainWindow::runControl);
     setMenuWidget(menu_);  // on top, whatever the form's scrolling
 
@@ -142,6 +147,16 @@ MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 0);
     setCentralWidget(splitter_);
+
+    status_ = std::make_unique<WindowStatus>(*statusBar());
+    connect(canvasWidget_, &CanvasWidget::readoutChanged, this,
+            [this](const QString& text) { status_->showReadout(text); });
+    connect(menu_, &WrappingMenuBar::searchChanged, this,
+            [this](const QString& typed) { status_->showSearch(typed); });
+    coefficientMarks_ = new CoefficientMarks(
+        {textBox(TextBox::Text5), textBox(TextBox::Text6), textBox(TextBox::Text7)}, state_, this);
+    connect(coefficientMarks_, &CoefficientMarks::markedChanged, this,
+            [this](bool notTaken) { status_->showBoxesNotTaken(notTaken); });
 
     auto* save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, this, &MainWindow::saveCanvasAs);
@@ -259,13 +274,17 @@ void MainWindow::buildControls() {
             case ControlKind::Button: {
                 auto* b = new WrappingButton(text, surface_);
                 place(b);
+                if (const CommandEntry* command = findCommand(table_, c.name)) {
+                    b->setToolTip(commandTip(*command));
+                    b->setStatusTip(b->toolTip());
+                }
                 const QString name = b->objectName();
                 connect(b, &QPushButton::clicked, this, [this, name] { runControl(name); });
                 buttons_[buttonIndex++] = b;
                 break;
             }
             case ControlKind::Canvas: {
-                canvasWidget_ = new CanvasWidget(port_->canvas(), surface_);
+                canvasWidget_ = new CanvasWidget(port_->canvas(), port_->marks(), surface_);
                 place(canvasWidget_);
                 connect(canvasWidget_, &CanvasWidget::clicked, this, [this] { runControl("Picture1"); });
                 connect(canvasWidget_, &CanvasWidget::saveRequested, this, &MainWindow::saveCanvasAs);
@@ -306,7 +325,8 @@ const Canvas& MainWindow::canvas() const { return port_->canvas(); }
 QSize MainWindow::openingSize(const QRect& available) const {
     const int formWidth = surface_->width(), formHeight = surface_->height();
     const int natural = formWidth + splitter_->handleWidth() + kPanelWidth;
-    const auto heightAt = [&](int width) { return menu_->heightForWidth(width) + formHeight; };
+    const int statusHeight = statusBar()->sizeHint().height();
+    const auto heightAt = [&](int width) { return menu_->heightForWidth(width) + formHeight + statusHeight; };
     // The narrowest width from the form's and the panel's own at which
     // everything fits: the wider the window, the fewer rows the menu bar takes.
     for (int width = natural; width <= available.width(); ++width)
@@ -332,7 +352,9 @@ void MainWindow::fitToScreen() {
     // The form as wide as it is, with its scroll bar when it scrolls down,
     // as long as the panel keeps its least width; the panel the rest.
     const int inside = size.width() - splitter_->handleWidth();
-    const bool down = menu_->heightForWidth(size.width()) + surface_->height() > size.height();
+    const bool down =
+        menu_->heightForWidth(size.width()) + surface_->height() + statusBar()->sizeHint().height() >
+        size.height();
     const int scrollBar = down ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
     const int form = std::max(0, std::min(surface_->width() + scrollBar, inside - kPanelMinimumWidth));
     splitter_->setSizes({form, inside - form});
@@ -405,6 +427,7 @@ void MainWindow::runControl(const QString& name) {
         fault = QString::fromUtf8(e.what());
     }
     running_ = false;
+    coefficientMarks_->refresh();
     if (!fault.isEmpty())
         showMessageBox(
             this, QStringLiteral("Внутренняя ошибка: ") + fault + QStringLiteral("\nКоманда остановлена."));
@@ -492,6 +515,10 @@ bool MainWindow::blockedByBox(QObject* watched, QEvent* event) {
 
 bool MainWindow::keyForWindow(QObject* watched, QKeyEvent* key) {
     if (key->type() == QEvent::KeyPress) {
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            showHelp();
+            return true;
+        }
         if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && !menu_->hasFocus()) {
             menu_->enterKeyboardMode();
             return true;
@@ -513,6 +540,22 @@ bool MainWindow::keyForWindow(QObject* watched, QKeyEvent* key) {
         return true;
     }
     return false;
+}
+
+void MainWindow::showHelp() {
+    QString control;
+    if (menu_->activeEntry() >= 0) {
+        control = menu_->name(menu_->activeEntry());
+    } else if (QWidget* focus = focusWidget()) {
+        if (focus == canvasWidget_) control = QStringLiteral("Picture1");
+        for (QPushButton* b : buttons_)
+            if (focus == b) control = b->objectName();
+        // The coefficient boxes are taken by "ввод чисел1".
+        for (TextBox box : {TextBox::Text5, TextBox::Text6, TextBox::Text7})
+            if (focus == textBox(box)) control = QStringLiteral("dg");
+    }
+    if (const CommandEntry* command = findCommand(table_, control.toStdString()))
+        showCommandHelp(this, *command);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -27,6 +27,8 @@ class QSplitter;
 namespace aw {
 
 class CanvasWidget;
+class CoefficientMarks;
+class WindowStatus;
 class Sheet;
 class WindowPort;
 class WrappingMenuBar;
@@ -73,6 +75,8 @@ public:
     QWidget* resultsPanel() const { return panel_; }
     QListView* resultsView() const { return results_; }
     Sheet& sheet() const { return *sheet_; }
+    // The marks on the coefficient boxes whose numbers are not taken yet.
+    const CoefficientMarks& coefficientMarks() const { return *coefficientMarks_; }
     const Canvas& canvas() const;
     Form1& state() { return state_; }
 
@@ -92,6 +96,8 @@ private:
     void showWhole(QWidget* control);
     bool blockedByBox(QObject* watched, QEvent* event);
     bool keyForWindow(QObject* watched, QKeyEvent* key);
+    // F1: the help on the highlighted menu entry, else on the focused control.
+    void showHelp();
 
     const CommandTable& table_;
     Form1 state_;
@@ -107,6 +113,8 @@ private:
     std::array<QLabel*, kLabelCount> labels_{};
     std::array<QLineEdit*, kTextBoxCount> boxes_{};
     std::array<QPushButton*, 3> buttons_{};
+    std::unique_ptr<WindowStatus> status_;
+    CoefficientMarks* coefficientMarks_ = nullptr;
     bool running_ = false;
     bool altArmed_ = false;
     bool shown_ = false;

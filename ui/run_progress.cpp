@@ -43,6 +43,7 @@ void RunProgress::report(double fraction) {
         dialog_ =
             std::make_unique<QProgressDialog>(caption_, QStringLiteral("Остановить"), 0, kSteps, window_);
         dialog_->setWindowTitle(QString::fromUtf8(kApplicationTitle));
+        dialog_->setMinimumWidth(titleWidth(*dialog_, dialog_->windowTitle()));  // the title whole
         dialog_->setWindowModality(Qt::WindowModal);  // the window starts no other command meanwhile
         dialog_->setAutoClose(false);
         dialog_->setAutoReset(false);

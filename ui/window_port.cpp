@@ -74,6 +74,7 @@ void WindowPort::offerTogether(Together together, const std::vector<Offered>& va
 
 void WindowPort::commandStarted(const CommandEntry& command) {
     resetPointCount();
+    marks_.runStarted();
     record(SheetEvent::runStarted(command.caption));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     progress_.start(QString::fromUtf8(command.caption));
@@ -83,6 +84,7 @@ void WindowPort::commandFinished(const CommandEntry&) {
     progress_.finish();
     QGuiApplication::restoreOverrideCursor();
     window_.canvasWidget()->update();
+    window_.canvasWidget()->refreshReadout();
 }
 
 void WindowPort::commandFailed(const CommandEntry&, const std::string& reason) {
@@ -96,5 +98,11 @@ void WindowPort::progress(double fraction) {
     window_.canvasWidget()->update();  // the drawing so far, while the dialog is up
     progress_.report(fraction);
 }
+
+void WindowPort::marked(const PlotMark& mark) { marks_.add(mark); }
+
+void WindowPort::canvasCleared() { marks_.cleared(); }
+
+void WindowPort::scaleSet(float, float, float, float) { marks_.scaleSet(); }
 
 }  // namespace aw

@@ -4,6 +4,7 @@
 // on the window's sheet.
 
 #include "port/canvas_port.h"
+#include "ui/plot_marks.h"
 #include "ui/run_progress.h"
 
 namespace aw {
@@ -26,6 +27,14 @@ public:
     void commandFinished(const CommandEntry& command) override;
     void commandFailed(const CommandEntry& command, const std::string& reason) override;
     void progress(double fraction) override;
+    void marked(const PlotMark& mark) override;
+
+    // What the drawing commands marked in the frame in force.
+    const PlotMarks& marks() const { return marks_; }
+
+protected:
+    void canvasCleared() override;
+    void scaleSet(float left, float top, float right, float bottom) override;
 
 private:
     // Shows the canvas and the normal cursor while the user answers a box.
@@ -34,6 +43,7 @@ private:
 
     MainWindow& window_;
     RunProgress progress_;
+    PlotMarks marks_;
 };
 
 }  // namespace aw

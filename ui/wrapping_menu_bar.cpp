@@ -5,12 +5,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
+#include <QToolTip>
 
 #include "ui/menu_bar_accessible.h"
 
@@ -29,10 +32,13 @@ WrappingMenuBar::WrappingMenuBar(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
+    searchEnds_ = new QTimer(this);
+    searchEnds_->setSingleShot(true);
+    connect(searchEnds_, &QTimer::timeout, this, &WrappingMenuBar::endSearch);
 }
 
-void WrappingMenuBar::addEntry(const QString& name, const QString& caption) {
-    entries_.push_back({name, caption, widthOf(caption)});
+void WrappingMenuBar::addEntry(const QString& name, const QString& caption, const QString& tip) {
+    entries_.push_back({name, caption, tip, widthOf(caption)});
     rects_ = layoutFor(width());
     updateGeometry();
     update();
@@ -71,6 +77,19 @@ QVector<QRect> WrappingMenuBar::layoutFor(int width) const {
 }
 
 QRect WrappingMenuBar::entryRect(int i) const { return rects_.value(i); }
+
+bool WrappingMenuBar::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(e);
+        const int i = entryAt(help->pos());
+        if (i >= 0 && !entries_[i].tip.isEmpty())
+            QToolTip::showText(help->globalPos(), entries_[i].tip, this, rects_[i]);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(e);
+}
 
 int WrappingMenuBar::heightForWidth(int width) const {
     const QVector<QRect> r = layoutFor(width);
@@ -114,6 +133,9 @@ void WrappingMenuBar::setActive(int i) {
     if (i == active_) return;
     active_ = i;
     update();
+    // The entry's tip in the window's status bar while it is highlighted.
+    QStatusTipEvent tip(i >= 0 ? entries_[i].tip : QString());
+    QApplication::sendEvent(this, &tip);
     if (i >= 0 && hasFocus()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         focus.setChild(i);
@@ -161,12 +183,14 @@ void WrappingMenuBar::leaveKeyboardMode() {
     const QPointer<QWidget> back = returnFocus_;
     returnFocus_ = nullptr;
     setFocusPolicy(Qt::NoFocus);
+    endSearch();
     setActive(-1);
     if (back) back->setFocus(Qt::OtherFocusReason);
 }
 
 void WrappingMenuBar::focusOutEvent(QFocusEvent*) {
     setFocusPolicy(Qt::NoFocus);
+    endSearch();
     setActive(-1);
 }
 
@@ -208,8 +232,9 @@ void WrappingMenuBar::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_End: setActive(n - 1); break;
         case Qt::Key_Return:
         case Qt::Key_Enter: trigger(active_); break;
+        case Qt::Key_Backspace: takeBackLetter(); break;
         case Qt::Key_Space:
-            if (typed_.isEmpty() || sinceTyped_.elapsed() > QApplication::keyboardInputInterval()) {
+            if (!searchLasts()) {
                 trigger(active_);
                 break;
             }
@@ -227,16 +252,44 @@ void WrappingMenuBar::keyPressEvent(QKeyEvent* e) {
     }
 }
 
+bool WrappingMenuBar::searchLasts() const {
+    return !typed_.isEmpty() && sinceTyped_.isValid() &&
+           sinceTyped_.elapsed() <= QApplication::keyboardInputInterval();
+}
+
+void WrappingMenuBar::endSearch() {
+    searchEnds_->stop();
+    before_.clear();
+    if (typed_.isEmpty()) return;
+    typed_.clear();
+    emit searchChanged(typed_);
+}
+
 void WrappingMenuBar::findTyped(const QString& text) {
-    if (typed_.isEmpty() || sinceTyped_.elapsed() > QApplication::keyboardInputInterval()) typed_.clear();
+    if (!searchLasts()) {
+        typed_.clear();
+        before_.clear();
+    }
+    const int from = active_;
+    before_.push_back(from);
     typed_ += text;
     sinceTyped_.start();
+    searchEnds_->start(QApplication::keyboardInputInterval());
+    emit searchChanged(typed_);
+    // A caption typed whole wins over one that only starts so ("квадратное
+    // уравнение" over "квадратное уравнение1"); a blank at a caption's end
+    // need not be typed.
+    for (int i = 0; i < count(); ++i)
+        if (typed_.size() > 1 && entries_[i].caption.trimmed().compare(typed_, Qt::CaseInsensitive) == 0) {
+            setActive(i);
+            return;
+        }
     // The same letter again and again steps through the entries that start
     // with it; more letters narrow the search from the current entry on.
     const bool oneLetter = typed_.count(typed_.front()) == typed_.size();
     const QString wanted = oneLetter ? typed_.left(1) : typed_;
     const int n = count();
-    const int first = oneLetter ? active_ + 1 : active_;
+    const int first = oneLetter ? from + 1 : from;
     for (int k = 0; k < n; ++k) {
         const int i = ((first + k) % n + n) % n;
         if (entries_[i].caption.startsWith(wanted, Qt::CaseInsensitive)) {
@@ -244,6 +297,19 @@ void WrappingMenuBar::findTyped(const QString& text) {
             return;
         }
     }
+}
+
+void WrappingMenuBar::takeBackLetter() {
+    if (!searchLasts() || before_.isEmpty()) return;
+    typed_.chop(1);
+    setActive(before_.takeLast());
+    if (typed_.isEmpty()) {
+        endSearch();
+        return;
+    }
+    sinceTyped_.start();
+    searchEnds_->start(QApplication::keyboardInputInterval());
+    emit searchChanged(typed_);
 }
 
 }  // namespace aw

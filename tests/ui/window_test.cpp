@@ -1,5 +1,6 @@
 // The main window on the offscreen platform. A watchdog answers the modal
-// boxes a test expects and fails the test on any other, instead of hanging.
+// boxes a test expects and fails the test on any other, instead of hanging
+// (tests/support/window_fixture.h).
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@
 #include "commands/registry.h"
 #include "port/canvas.h"
 #include "sheet/sheet.h"
+#include "tests/support/window_fixture.h"
 #include "ui/canvas_widget.h"
 #include "ui/form_font.h"
 #include "ui/input_box.h"
@@ -45,84 +47,6 @@
 
 namespace aw {
 namespace {
-
-class ModalWatchdog {
-public:
-    using Handler = std::function<void(QWidget*)>;
-
-    ModalWatchdog() {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start();
-    }
-    ~ModalWatchdog() { EXPECT_TRUE(expected_.empty()) << expected_.size() << " expected boxes never opened"; }
-
-    // The next box is an input box: type the text and press OK.
-    void answer(const QString& text) {
-        expected_.push_back([text](QWidget* box) {
-            EXPECT_GE(box->width(), kBoxWidth);
-            auto* field = box->findChild<QLineEdit*>(QStringLiteral("inputField"));
-            ASSERT_NE(field, nullptr) << "expected an input box";
-            field->setText(text);
-            static_cast<QDialog*>(box)->accept();
-        });
-    }
-    // The next box is handled by the function given.
-    void expect(Handler handle) { expected_.push_back(std::move(handle)); }
-    // The next box is a message box whose text contains the given words.
-    void message(const QString& words) {
-        expected_.push_back([words](QWidget* box) {
-            auto* m = qobject_cast<QMessageBox*>(box);
-            ASSERT_NE(m, nullptr) << "expected a message box";
-            EXPECT_GE(m->width(), kBoxWidth);
-            EXPECT_TRUE(m->text().contains(words)) << m->text().toStdString();
-            EXPECT_EQ(m->windowTitle(), QString::fromUtf8(kApplicationTitle));
-            m->accept();
-        });
-    }
-
-private:
-    // A command's box is not modal for the toolkit (the main window holds
-    // its own input back); any other box is.
-    static QWidget* openBox() {
-        if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog*>(w) && w->isVisible()) return w;
-        return nullptr;
-    }
-
-    void poll() {
-        QWidget* box = openBox();
-        if (!box || box == handled_) return;
-        handled_ = box;
-        if (expected_.empty()) {
-            ADD_FAILURE() << "unexpected modal box: " << box->metaObject()->className()
-                          << (qobject_cast<QMessageBox*>(box)
-                                  ? qobject_cast<QMessageBox*>(box)->text().toStdString()
-                                  : "");
-            if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
-            return;
-        }
-        const Handler handle = expected_.front();
-        expected_.pop_front();
-        handle(box);
-    }
-
-    QTimer timer_;
-    std::deque<Handler> expected_;
-    QPointer<QWidget> handled_;
-};
-
-class WindowTest : public testing::Test {
-protected:
-    WindowTest() : window(commandTable()) {
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    QString labelText(Label l) { return window.label(l)->text(); }
-
-    MainWindow window;
-};
 
 TEST_F(WindowTest, MenuBarHoldsThe32CommandsInOrder) {
     const char* const captions[] = {
@@ -273,6 +197,7 @@ TEST_F(WindowTest, ALongRunShowsItsProgressAndStops) {
             auto* stop = progress->findChild<QPushButton*>();
             ASSERT_NE(stop, nullptr);
             EXPECT_EQ(stop->text(), QStringLiteral("Остановить"));
+            EXPECT_GE(progress->width(), titleWidth(*progress, progress->windowTitle()));  // the title whole
             // The window starts nothing now: not the clearing button, not the canvas.
             window.runControl(QStringLiteral("Command5"));
             window.runControl(QStringLiteral("Picture1"));
@@ -376,17 +301,22 @@ TEST_F(WindowTest, CaptionsFitTheirControlsOrShowAsTooltips) {
 int canvasClicks = 0;
 void countsAClick(Form1&, UiPort&) { ++canvasClicks; }
 
-TEST(WindowKeyboard, SpaceAndEnterOnTheCanvasAreItsClick) {
+// Space is the canvas's click, as push buttons take it; an Enter pressed once
+// too often after a box's OK runs nothing, and puts nothing on the sheet.
+TEST(WindowKeyboard, SpaceOnTheCanvasIsItsClickAndEnterIsNothing) {
     const CommandTable table = {{"Picture1", "щелчок по рисунку", Trigger::CanvasClick, countsAClick}};
     MainWindow window(table);
-    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Space, Qt::NoModifier},
-                                                              {Qt::Key_Return, Qt::NoModifier},
-                                                              {Qt::Key_Enter, Qt::KeypadModifier}};
     canvasClicks = 0;
-    for (const auto& [key, modifiers] : keys) QTest::keyClick(window.canvasWidget(), key, modifiers);
-    EXPECT_EQ(canvasClicks, 3);
-    QTest::keyClick(window.canvasWidget(), Qt::Key_Space, Qt::ControlModifier);
-    EXPECT_EQ(canvasClicks, 3);
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> nothing[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                                 {Qt::Key_Enter, Qt::KeypadModifier},
+                                                                 {Qt::Key_Enter, Qt::NoModifier},
+                                                                 {Qt::Key_Space, Qt::ControlModifier}};
+    for (const auto& [key, modifiers] : nothing) QTest::keyClick(window.canvasWidget(), key, modifiers);
+    EXPECT_EQ(canvasClicks, 0);
+    EXPECT_TRUE(window.sheet().lines().empty());
+    QTest::keyClick(window.canvasWidget(), Qt::Key_Space);
+    EXPECT_EQ(canvasClicks, 1);
+    EXPECT_EQ(window.sheet().lines().size(), 1u);  // the click's header
 }
 
 TEST_F(WindowTest, ShiftF10OpensTheContextMenuOfTheFocusedControl) {
@@ -403,9 +333,21 @@ TEST_F(WindowTest, ShiftF10OpensTheContextMenuOfTheFocusedControl) {
 }
 
 TEST_F(WindowTest, TypingInTheMenuBarFindsTheNextEntryStartingSo) {
-    // letters typed after F10 → the entry highlighted
-    const std::pair<const char*, int> cases[] = {{"с", 3},     {"сс", 8}, {"ссс", 9}, {"пос", 15},
-                                                 {"пост", 15}, {"л", 30}, {"И", 31},  {"щ", 0}};
+    // letters typed after F10 → the entry highlighted; a caption typed whole
+    // wins over a longer one that starts with it, its final blank untyped
+    const std::pair<const char*, int> cases[] = {{"с", 3},
+                                                 {"сс", 8},
+                                                 {"ссс", 9},
+                                                 {"пос", 15},
+                                                 {"пост", 15},
+                                                 {"л", 30},
+                                                 {"И", 31},
+                                                 {"щ", 0},
+                                                 {"квадратное уравнени", 1},
+                                                 {"квадратное уравнение", 4},
+                                                 {"КВАДРАТНОЕ УРАВНЕНИЕ", 4},
+                                                 {"квадратное уравнение1", 1},
+                                                 {"построение синусоиды", 22}};
     window.activateWindow();
     for (const auto& [typed, entry] : cases) {
         QTest::keyClick(window.canvasWidget(), Qt::Key_F10);

@@ -48,8 +48,12 @@ void CanvasPort::drawCircle(double cx, double cy, double r) {
     circleDrawn(x, y, radius);
 }
 
-void CanvasPort::printLine(const Value& value) {
-    const bool hears = hearsPrintedLines();
+void CanvasPort::printLine(const Value& value) { print(value, false); }
+
+void CanvasPort::printLabel(const Value& value) { print(value, true); }
+
+void CanvasPort::print(const Value& value, bool label) {
+    const bool hears = label ? hearsPrintedLabels() : hearsPrintedLines();
     if (!hears && !canvas_.lineShows()) {
         canvas_.printLine(std::string(), kDrawingColour);  // an empty line draws nothing and moves on
         return;
@@ -57,7 +61,11 @@ void CanvasPort::printLine(const Value& value) {
     const std::string text = printedText(value);
     const PointF at = canvas_.currentPoint();
     canvas_.printLine(text, kDrawingColour);
-    if (hears) linePrinted(text, at);
+    if (!hears) return;
+    if (label)
+        labelPrinted(text, at);
+    else
+        linePrinted(text, at);
 }
 
 DotRaster* CanvasPort::dotsForRun() { return &canvas_.dotsForRun(kDrawingColour); }

@@ -20,6 +20,7 @@ public:
     void plotPoints(const double* xy, int n) override;
     void drawCircle(double cx, double cy, double r) override;
     void printLine(const Value& value) override;
+    void printLabel(const Value& value) override;
     DotRaster* dotsForRun() override;
     void dotsReturned(long long count, float x, float y) override;
 
@@ -42,8 +43,13 @@ protected:
     // the canvas written out; the others move the current point only.
     virtual bool hearsPrintedLines() const { return false; }
     virtual void linePrinted(const std::string&, PointF) {}
+    // The same for the labels of marks; by default as for other lines.
+    virtual bool hearsPrintedLabels() const { return hearsPrintedLines(); }
+    virtual void labelPrinted(const std::string& text, PointF at) { linePrinted(text, at); }
 
 private:
+    void print(const Value& value, bool label);
+
     Canvas canvas_;
     long long points_ = 0;
 };

@@ -83,6 +83,10 @@ public:
     virtual void drawCircle(double cx, double cy, double r) = 0;
     // A text unchanged; a number as " 5 " or "-5 ".
     virtual void printLine(const Value& value) = 0;
+    // A line that labels a mark (a root's abscissa, a tick's number), printed
+    // as printLine prints it; unlike other printed lines it is no answer of
+    // the run, and the lesson sheet leaves it out.
+    virtual void printLabel(const Value& value) { printLine(value); }
     // The point just drawn is a root, the vertex or the like, as named. A
     // frame tells it once per mark, never per plotted point; it draws
     // nothing, and by default nothing hears of it.

@@ -107,7 +107,9 @@ ReplayPort::ReplayPort(std::ostream& transcript) : out_(transcript) {
 }
 
 void ReplayPort::record(const SheetEvent& event) {
-    if (sheet_) sheet_->record(event);
+    if (!sheet_) return;
+    printed_.flushTo(*sheet_);
+    sheet_->record(event);
 }
 
 void ReplayPort::showMessage(const std::string& text) {
@@ -165,6 +167,7 @@ void ReplayPort::commandStarted(const CommandEntry& command) {
 }
 
 void ReplayPort::commandFinished(const CommandEntry& command) {
+    if (sheet_) printed_.flushTo(*sheet_);
     out_ << "points " << pointsPlotted() << '\n' << "end " << command.name << '\n';
 }
 
@@ -196,9 +199,17 @@ void ReplayPort::colouredPointPlotted(float x, float y, Colour colour) {
     out_ << "point " << single(x) << ' ' << single(y) << " colour " << colour << '\n';
 }
 
-void ReplayPort::linePrinted(const std::string& text, PointF at) {
+void ReplayPort::writePrint(const std::string& text, PointF at) {
     out_ << "print " << transcriptQuoted(text) << " at " << single(at.x) << ' ' << single(at.y) << '\n';
 }
+
+void ReplayPort::linePrinted(const std::string& text, PointF at) {
+    writePrint(text, at);
+    if (sheet_) printed_.add(text, *sheet_);
+}
+
+// A mark's label is printed as any line, and is no answer for the sheet.
+void ReplayPort::labelPrinted(const std::string& text, PointF at) { writePrint(text, at); }
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "core/form1.h"
 #include "port/canvas_port.h"
 #include "port/command_entry.h"
+#include "sheet/printed_lines.h"
 
 namespace aw {
 
@@ -83,13 +84,16 @@ protected:
     void colouredPointPlotted(float x, float y, Colour colour) override;
     bool hearsPrintedLines() const override { return true; }
     void linePrinted(const std::string& text, PointF at) override;
+    void labelPrinted(const std::string& text, PointF at) override;
 
 private:
     void record(const SheetEvent& event);
     void writeOffer(const std::string& name, const std::string& text);
+    void writePrint(const std::string& text, PointF at);
 
     std::ostream& out_;
     Sheet* sheet_ = nullptr;
+    PrintedLines printed_;                            // for the sheet, taken at the run's next other event
     std::deque<std::optional<std::string>> answers_;  // nothing: a cancelled box
     std::string labels_[kLabelCount];
     std::string boxes_[kTextBoxCount];

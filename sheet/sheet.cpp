@@ -59,6 +59,12 @@ std::vector<SheetLine> sheetLines(const SheetEvent& e, const QTime& time) {
             return split(L::Field, qs(e.text));
         case K::TextSet: return {{L::Field, boxCaption(e.box) + QLatin1Char(' ') + qs(e.text)}};
         case K::Offered: return {{L::Offer, offeredText(e.values, e.together)}};
+        case K::Printed: {
+            // As the canvas shows it, without the blanks printLine puts about a number.
+            const QString text = qs(e.text).trimmed();
+            if (text.isEmpty()) return {};
+            return {{L::Printed, text}};
+        }
         case K::Failed:
             return {{L::Failure, QStringLiteral("Ошибка вычисления: ") + qs(e.text) +
                                      QStringLiteral(" — команда остановлена")}};
@@ -72,6 +78,18 @@ Sheet::Sheet(int limit, QObject* parent)
 void Sheet::record(const SheetEvent& event) {
     if (event.kind == K::RunStarted || runs_.empty()) runs_.push_back(0);
     append(sheetLines(event, event.kind == K::RunStarted ? clock_() : QTime()));
+    keepWithinLimit();
+}
+
+void Sheet::record(const std::vector<SheetEvent>& events) {
+    if (events.empty()) return;
+    if (runs_.empty()) runs_.push_back(0);
+    std::vector<SheetLine> lines;
+    for (const SheetEvent& e : events) {
+        const std::vector<SheetLine> some = sheetLines(e, QTime());
+        lines.insert(lines.end(), some.begin(), some.end());
+    }
+    append(lines);
     keepWithinLimit();
 }
 

@@ -29,6 +29,7 @@ struct SheetEvent {
         TextSet,     // box, text
         Offered,     // values, together (nothing: a single value)
         Failed,      // text: the reason
+        Printed,     // text: a line printed on the canvas (not a mark's label)
     };
     Kind kind = Kind::Message;
     std::string text;
@@ -57,6 +58,7 @@ struct SheetEvent {
         return e;
     }
     static SheetEvent failed(const std::string& reason) { return of(Kind::Failed, reason); }
+    static SheetEvent printed(const std::string& text) { return of(Kind::Printed, text); }
 
 private:
     static SheetEvent of(Kind kind, const std::string& text) {
@@ -68,7 +70,7 @@ private:
 };
 
 struct SheetLine {
-    enum class Kind { Header, Question, Message, Field, Offer, Failure };
+    enum class Kind { Header, Question, Message, Field, Offer, Failure, Printed };
     Kind kind;
     QString text;
 };
@@ -77,7 +79,8 @@ struct SheetLine {
 QColor colourOf(SheetLine::Kind kind);
 
 // The lines an event reads as: one for most, one per line of a text of
-// several, none for a label emptied. A header carries the time given.
+// several, none for a label emptied or a blank printed line. A header carries
+// the time given.
 std::vector<SheetLine> sheetLines(const SheetEvent& event, const QTime& time);
 
 // The sheet of the session, run by run, as a list model of its lines. It
@@ -93,6 +96,10 @@ public:
     explicit Sheet(int limit = kDefaultLimit, QObject* parent = nullptr);
 
     void record(const SheetEvent& event);
+    // Events of the current run that start none, taken at once: the lines a
+    // run printed on the canvas, one change of the list for them all.
+    void record(const std::vector<SheetEvent>& events);
+    int limit() const { return limit_; }
     void clear();
     // The clock that stamps each run's header; the wall clock by default.
     void setClock(std::function<QTime()> clock) { clock_ = std::move(clock); }

@@ -56,18 +56,18 @@ void markRoots(const Form1& f, UiPort& ui) {
     ui.setPenWidth(kDotPen);
     ui.plotPoint(toDouble(f.x1), 0);
     markOnXAxis(ui, PlotMark::Kind::Root, "x1", f.x1);
-    ui.printLine(formatNumber(f.x1, Decimals::OneOrTwo));
+    ui.printLabel(formatNumber(f.x1, Decimals::OneOrTwo));
     ui.plotPoint(toDouble(f.x2), 0);
     markOnXAxis(ui, PlotMark::Kind::Root, "x2", f.x2);
-    ui.printLine(formatNumber(f.x2, Decimals::OneOrTwo));
+    ui.printLabel(formatNumber(f.x2, Decimals::OneOrTwo));
 }
 
 void announceVertex(Form1& f, UiPort& ui, Colour colour, Announcement text) {
     f.xVertex = f.a == 0 ? 0.0f : toSingle(-f.b / (2 * f.a));
     ui.plotPoint(f.xVertex, 0, colour);
     markOnXAxis(ui, PlotMark::Kind::Vertex, "x", Value(f.xVertex));
-    ui.printLine(text == Announcement::Number ? Value(f.xVertex)
-                                              : Value(formatNumber(Value(f.xVertex), Decimals::OneOrTwo)));
+    ui.printLabel(text == Announcement::Number ? Value(f.xVertex)
+                                               : Value(formatNumber(Value(f.xVertex), Decimals::OneOrTwo)));
 }
 
 void rangeFromVertex(Form1& f) {

@@ -33,7 +33,7 @@ void plotParabola(Form1& f, UiPort& ui) {
         markOnXAxis(ui, PlotMark::Kind::DoubleRoot, "x", f.x);
     }
     f.xVertex = toSingle(f.x);
-    ui.printLine(formatNumber(Value(f.xVertex), Decimals::OneOrTwo));
+    ui.printLabel(formatNumber(Value(f.xVertex), Decimals::OneOrTwo));
     ui.setPenWidth(kLinePen);
     // The range runs upward here, so the step is never negated.
     plotRun(f, ui, f.xLeft, f.xRight, 0.0005, Quadratic(f));

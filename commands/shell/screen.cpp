@@ -76,14 +76,14 @@ void markAxisOnClick(Form1& f, UiPort& ui) {
             const double at = toDouble(f.x);
             ui.plotPoint(at, 0);
             // Before any plot the counter starts empty; its tick reads 0.
-            ui.printLine(f.x.isEmpty() ? Value(0) : f.x);
+            ui.printLabel(f.x.isEmpty() ? Value(0) : f.x);
             if (++ticks % kTicksBetweenReports == 0) ui.progress((at - first) / (last - first));
         },
         kMaxTicks);
     f.x = 0;
     ui.plotPoint(0, 0);
     markOrigin(ui);
-    ui.printLine(0);
+    ui.printLabel(0);
 }
 
 }  // namespace aw

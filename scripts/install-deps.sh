@@ -7,8 +7,9 @@ set -eu
 # desktop-file-utils and appstream validate the launcher and the metainfo;
 # dpkg-dev and file let CPack make the Debian package and derive its
 # dependencies, python3-debian reads its copyright file back; Qt's
-# translations make its own dialogs and menus Russian.
-PACKAGES="build-essential cmake git qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev file python3-debian clang-format qt6-translations-l10n"
+# translations make its own dialogs and menus Russian; Qt's private headers
+# let the window's tests switch accessibility on offscreen.
+PACKAGES="build-essential cmake git qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev file python3-debian clang-format qt6-translations-l10n qt6-base-private-dev"
 
 missing=""
 for p in $PACKAGES; do

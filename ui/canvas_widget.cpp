@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QToolTip>
 
 #include "port/canvas.h"
+#include "ui/canvas_accessible.h"
 #include "ui/plot_marks.h"
 #include "ui/pointer_readout.h"
 
@@ -20,11 +22,20 @@ namespace aw {
 
 CanvasWidget::CanvasWidget(const Canvas& canvas, const PlotMarks& marks, QWidget* parent)
     : QWidget(parent), canvas_(canvas), marks_(marks) {
+    static const bool accessible = (QAccessible::installFactory(accessibleCanvas), true);
+    Q_UNUSED(accessible);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setAccessibleName(QStringLiteral("Рисунок"));
-    setAccessibleDescription(QStringLiteral("Пробел — щелчок по рисунку"));
+    describe(QString());
+}
+
+void CanvasWidget::describe(const QString& content) {
+    // Kept short: a screen reader reads it after the name, and again when it changes.
+    const QString hint = QStringLiteral("Пробел — щелчок по рисунку");
+    const QString text = content.isEmpty() ? hint : content + QStringLiteral(". ") + hint;
+    if (text != accessibleDescription()) setAccessibleDescription(text);
 }
 
 std::optional<QPointF> CanvasWidget::readPoint() const {

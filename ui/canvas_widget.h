@@ -36,6 +36,13 @@ public:
     std::optional<QPoint> crosshair() const { return cross_; }
     // Reads the picture out again: after a command changed its scale or marks.
     void refreshReadout();
+    // What the picture shows, for assistive technology ("график: квадратичная
+    // функция, корни 1.0 и 4.0"); empty for an empty picture.
+    void describe(const QString& content);
+
+public slots:
+    // The canvas's click, as a left press or Space gives it.
+    void click() { emit clicked(); }
 
 signals:
     void clicked();

@@ -1,6 +1,7 @@
 #include "ui/input_box.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -20,11 +21,39 @@ namespace aw {
 
 namespace {
 
+// A box that, answered inside a command, may stay on the screen, inert, until
+// the window takes it away (see MainWindow::runBox).
+template <class Box>
+class ChainBox : public Box {
+public:
+    using Box::Box;
+
+    void done(int result) override {
+        if (answered_) return;  // a second Enter or Escape on a box already answered
+        if (!this->property(kLingers).toBool()) {
+            Box::done(result);
+            return;
+        }
+        answered_ = true;
+        this->setResult(result);
+        emit this->finished(result);
+    }
+
+private:
+    bool answered_ = false;
+};
+
 // A box of a command waits through the main window, whose close button still
 // works meanwhile; any other box is an ordinary modal one.
 int run(QWidget* parent, QDialog& box) {
     if (auto* window = qobject_cast<MainWindow*>(parent)) return window->runBox(box);
     return box.exec();
+}
+
+// The box after it was answered: the window's while it stays on the screen.
+void release(QWidget* parent, std::unique_ptr<QDialog> box) {
+    auto* window = qobject_cast<MainWindow*>(parent);
+    if (window && box->isVisible()) window->keepAnswered(box.release());
 }
 
 }  // namespace
@@ -39,7 +68,8 @@ int titleWidth(const QWidget& box, const QString& title) {
 
 std::optional<QString> askInBox(QWidget* parent, const QString& prompt, const QString& defaultText,
                                 std::optional<int> xPos, std::optional<int> yPos) {
-    QDialog box(parent);
+    std::unique_ptr<QDialog> owned = std::make_unique<ChainBox<QDialog>>(parent);
+    QDialog& box = *owned;
     box.setObjectName(QStringLiteral("inputBox"));
     box.setWindowTitle(QString::fromUtf8(kApplicationTitle));
     box.setModal(true);
@@ -49,6 +79,8 @@ std::optional<QString> askInBox(QWidget* parent, const QString& prompt, const QS
     label->setMinimumWidth(std::max(kBoxWidth, titleWidth(box, box.windowTitle())));
     auto* field = new QLineEdit(defaultText, &box);
     field->setObjectName(QStringLiteral("inputField"));
+    field->setAccessibleName(prompt.trimmed());  // read with the field, as the label beside it says
+    label->setBuddy(field);
     field->selectAll();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -69,12 +101,17 @@ std::optional<QString> askInBox(QWidget* parent, const QString& prompt, const QS
         box.move(left, top);
     }
     field->setFocus();
-    if (run(parent, box) != QDialog::Accepted) return std::nullopt;
-    return field->text();
+    const bool accepted = run(parent, box) == QDialog::Accepted;
+    const QString typed = field->text();
+    release(parent, std::move(owned));
+    if (!accepted) return std::nullopt;
+    return typed;
 }
 
 void showMessageBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), text, QMessageBox::Ok, parent);
+    std::unique_ptr<QDialog> owned = std::make_unique<ChainBox<QMessageBox>>(
+        QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), text, QMessageBox::Ok, parent);
+    auto& box = static_cast<QMessageBox&>(*owned);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
     // One size for every message of up to two lines, so that OK stays in one
@@ -88,6 +125,7 @@ void showMessageBox(QWidget* parent, const QString& text) {
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
     run(parent, box);
+    release(parent, std::move(owned));
 }
 
 }  // namespace aw

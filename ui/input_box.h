@@ -17,6 +17,10 @@ namespace aw {
 inline const char* const kApplicationTitle = "Алгебраический практикум";
 inline constexpr int kBoxWidth = 320;      // logical pixels
 inline constexpr int kMessageWidth = 480;  // the message box's text, whatever its length
+// Set on a box of a command while the window runs it: once answered, the box
+// stays on the screen until the next box of the command is up or the
+// command ends, so that the focus goes from box to box.
+inline constexpr const char* kLingers = "lingers";
 
 // The text as typed, or nothing when the box was cancelled. xPos and yPos are
 // twips from the screen's left and top edges; without them the box is centred

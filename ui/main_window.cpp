@@ -39,6 +39,7 @@
 #include "ui/form_font.h"
 #include "ui/input_box.h"
 #include "ui/picture_file.h"
+#include "ui/results_accessible.h"
 #include "ui/window_port.h"
 #include "ui/window_status.h"
 #include "ui/wrapping_menu_bar.h"
@@ -137,6 +138,8 @@ MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
     formScroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     formScroll_->setPalette(pal);
     formScroll_->viewport()->setAutoFillBackground(true);
+    formScroll_->setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls on it, not to the view
+    formScroll_->setAccessibleName(QStringLiteral("Форма"));
     buildResultsPanel();
     splitter_->addWidget(formScroll_);
     splitter_->addWidget(panel_);
@@ -146,6 +149,8 @@ MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
     formScroll_->setMaximumWidth(formWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 0);
+    for (int i = 0; i < splitter_->count(); ++i)
+        splitter_->handle(i)->setAccessibleName(QStringLiteral("Граница формы и результатов"));
     setCentralWidget(splitter_);
 
     status_ = std::make_unique<WindowStatus>(*statusBar());
@@ -195,13 +200,16 @@ void MainWindow::buildResultsPanel() {
     results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     results_->setToolTip(QStringLiteral("Лист урока: что показала каждая команда"));
     heading->setBuddy(results_);
+    resultsVoice_ = new ResultsVoice(*results_);
     // To the newest line once the view has laid out what came, not at every
     // line, which would lay out the whole sheet each time.
     auto* follow = new QTimer(results_);
     follow->setSingleShot(true);
     follow->setInterval(0);
     connect(follow, &QTimer::timeout, results_, &QListView::scrollToBottom);
-    connect(sheet_, &QAbstractItemModel::rowsInserted, follow, qOverload<>(&QTimer::start));
+    connect(sheet_, &QAbstractItemModel::rowsInserted, follow, [follow] {
+        if (!follow->isActive()) follow->start();
+    });
 
     auto* layout = new QVBoxLayout(panel_);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -302,15 +310,11 @@ void MainWindow::buildControls() {
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     fitFormFont(*surface_, kLargestFontPixels, kSmallestFontPixels);
-    for (QLabel* l : labels_) {
-        l->setAccessibleDescription(l->objectName());
-        showCutTextAsTooltip(*l);
-    }
+    for (QLabel* l : labels_) showCutTextAsTooltip(*l);
     for (const auto& [box, by, number] : kBoxNames) {
         QString name = label(by)->text().trimmed();
         if (number > 0) name += QStringLiteral(", %1").arg(number);
         textBox(box)->setAccessibleName(name);
-        textBox(box)->setAccessibleDescription(textBox(box)->objectName());
     }
 }
 
@@ -390,6 +394,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // and the command stops.
     closed_ = true;
     if (box_) box_->reject();
+    dropAnswered();
     QMainWindow::closeEvent(event);
 }
 
@@ -398,6 +403,7 @@ int MainWindow::runBox(QDialog& box) {
     // Not a modal box for the toolkit, which would hold back the window's
     // close button: the window's own input is held back below instead.
     box.setWindowModality(Qt::NonModal);
+    box.setProperty(kLingers, running_ && !closed_);
     const QPointer<QDialog> outer = box_;
     box_ = &box;
     QEventLoop loop;
@@ -405,10 +411,23 @@ int MainWindow::runBox(QDialog& box) {
     box.show();
     box.raise();
     box.activateWindow();
+    if (box.isActiveWindow()) dropAnswered();  // else once it is (eventFilter)
     if (!box.isHidden()) loop.exec(QEventLoop::DialogExec);
     box_ = outer;
     if (closed_ && running_) throw WindowClosed{};
     return box.result();
+}
+
+void MainWindow::keepAnswered(QDialog* box) {
+    dropAnswered();
+    answered_ = box;
+}
+
+void MainWindow::dropAnswered() {
+    if (!answered_) return;
+    answered_->hide();
+    answered_->deleteLater();
+    answered_ = nullptr;
 }
 
 void MainWindow::runControl(const QString& name) {
@@ -427,7 +446,9 @@ void MainWindow::runControl(const QString& name) {
         fault = QString::fromUtf8(e.what());
     }
     running_ = false;
+    dropAnswered();  // the focus back to the window, the command done
     coefficientMarks_->refresh();
+    resultsVoice_->runFinished();
     if (!fault.isEmpty())
         showMessageBox(
             this, QStringLiteral("Внутренняя ошибка: ") + fault + QStringLiteral("\nКоманда остановлена."));
@@ -559,6 +580,9 @@ void MainWindow::showHelp() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The next box is up: the one answered before it can go.
+    if (event->type() == QEvent::WindowActivate && box_ && watched == box_.data() && answered_)
+        QTimer::singleShot(0, this, &MainWindow::dropAnswered);  // once the activation is delivered
     if (blockedByBox(watched, event)) return true;
     switch (event->type()) {  // every event of the program comes here: the rest go on unexamined
         case QEvent::KeyPress:

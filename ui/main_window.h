@@ -28,6 +28,7 @@ namespace aw {
 
 class CanvasWidget;
 class CoefficientMarks;
+class ResultsVoice;
 class WindowStatus;
 class Sheet;
 class WindowPort;
@@ -57,8 +58,15 @@ public:
     void printSheet();
     // Runs a box of a command: the window takes no input until it closes,
     // but its close button still ends the program. Throws WindowClosed when
-    // the window closes meanwhile or has closed already.
+    // the window closes meanwhile or has closed already. Inside a command an
+    // answered box stays on the screen (kLingers) until the next box is up or
+    // the command ends: the focus goes from box to box, not to the window and
+    // back between them.
     int runBox(QDialog& box);
+    // An answered box left on the screen, to take away when the next box is
+    // up, a long run shows its progress or the command ends.
+    void keepAnswered(QDialog* box);
+    void dropAnswered();
     // The size the window opens at: the whole form and the results panel
     // where the screen's available area allows it, else as much as fits, the
     // form scrolling.
@@ -115,11 +123,13 @@ private:
     std::array<QPushButton*, 3> buttons_{};
     std::unique_ptr<WindowStatus> status_;
     CoefficientMarks* coefficientMarks_ = nullptr;
+    ResultsVoice* resultsVoice_ = nullptr;
     bool running_ = false;
     bool altArmed_ = false;
     bool shown_ = false;
     bool closed_ = false;
-    QPointer<QDialog> box_;  // the box a command waits on
+    QPointer<QDialog> box_;       // the box a command waits on
+    QPointer<QDialog> answered_;  // the last box answered, still on the screen
 };
 
 }  // namespace aw

@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QTimer>
 
 #include "ui/wrapping_menu_bar.h"
 
@@ -24,7 +25,10 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
-        return isValid() && t == QAccessible::Name ? bar_->caption(index_) : QString();
+        if (!isValid()) return {};
+        if (t == QAccessible::Name) return bar_->caption(index_);
+        if (t == QAccessible::Description) return bar_->tip(index_);  // what it solves and asks
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -48,7 +52,12 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
-        if (isValid() && action == pressAction()) bar_->trigger(index_);
+        if (!isValid() || action != pressAction()) return;
+        // After the call returns, as a click's release runs it: the command
+        // may open boxes and run long, and the caller is waiting.
+        QTimer::singleShot(0, bar_.data(), [bar = bar_, i = index_] {
+            if (bar) bar->trigger(i);
+        });
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

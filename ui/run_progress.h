@@ -27,6 +27,7 @@ public:
     // May throw ArithmeticFailure(reason::kStopped) when the user stopped the command.
     void report(double fraction);
     void finish();
+    bool showing() const { return dialog_ != nullptr; }
 
 private:
     QWidget* window_;

@@ -32,7 +32,10 @@ private:
 
 WindowPort::WindowPort(MainWindow& window) : window_(window), progress_(&window) {}
 
-void WindowPort::record(const SheetEvent& event) { window_.sheet().record(event); }
+void WindowPort::record(const SheetEvent& event) {
+    printed_.flushTo(window_.sheet());
+    window_.sheet().record(event);
+}
 
 void WindowPort::showMessage(const std::string& text) {
     record(SheetEvent::message(text));
@@ -41,6 +44,7 @@ void WindowPort::showMessage(const std::string& text) {
 }
 
 std::string WindowPort::ask(const std::string& prompt, const AskOptions& options) {
+    printed_.flushTo(window_.sheet());  // what the run printed is on the sheet while the user answers
     Pause pause(*this);
     const auto answer =
         askInBox(&window_, QString::fromStdString(prompt),
@@ -75,16 +79,20 @@ void WindowPort::offerTogether(Together together, const std::vector<Offered>& va
 void WindowPort::commandStarted(const CommandEntry& command) {
     resetPointCount();
     marks_.runStarted();
+    description_.runStarted(command.caption);
     record(SheetEvent::runStarted(command.caption));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     progress_.start(QString::fromUtf8(command.caption));
 }
 
 void WindowPort::commandFinished(const CommandEntry&) {
+    printed_.flushTo(window_.sheet());
     progress_.finish();
     QGuiApplication::restoreOverrideCursor();
     window_.canvasWidget()->update();
     window_.canvasWidget()->refreshReadout();
+    description_.runFinished(marks_.marks(), pointsPlotted());
+    window_.canvasWidget()->describe(description_.words());
 }
 
 void WindowPort::commandFailed(const CommandEntry&, const std::string& reason) {
@@ -97,12 +105,24 @@ void WindowPort::commandFailed(const CommandEntry&, const std::string& reason) {
 void WindowPort::progress(double fraction) {
     window_.canvasWidget()->update();  // the drawing so far, while the dialog is up
     progress_.report(fraction);
+    if (progress_.showing()) window_.dropAnswered();  // the progress stands in for the box answered
 }
 
 void WindowPort::marked(const PlotMark& mark) { marks_.add(mark); }
 
-void WindowPort::canvasCleared() { marks_.cleared(); }
+void WindowPort::canvasCleared() {
+    marks_.cleared();
+    description_.cleared();
+}
 
-void WindowPort::scaleSet(float, float, float, float) { marks_.scaleSet(); }
+void WindowPort::scaleSet(float, float, float, float) {
+    marks_.scaleSet();
+    description_.scaleSet();
+}
+
+void WindowPort::linePrinted(const std::string& text, PointF) {
+    printed_.add(text, window_.sheet());
+    description_.printed(text);
+}
 
 }  // namespace aw

@@ -4,6 +4,8 @@
 // on the window's sheet.
 
 #include "port/canvas_port.h"
+#include "sheet/printed_lines.h"
+#include "ui/canvas_description.h"
 #include "ui/plot_marks.h"
 #include "ui/run_progress.h"
 
@@ -35,6 +37,13 @@ public:
 protected:
     void canvasCleared() override;
     void scaleSet(float left, float top, float right, float bottom) override;
+    // The lines a command prints go on the sheet; the labels of marks do not.
+    bool hearsPrintedLines() const override { return true; }
+    bool hearsPrintedLabels() const override { return false; }
+    void linePrinted(const std::string& text, PointF at) override;
+    void lineDrawn(float, float, float, float, std::optional<Colour>) override { description_.drew(); }
+    void circleDrawn(float, float, float) override { description_.drew(); }
+    void colouredPointPlotted(float, float, Colour) override { description_.drew(); }
 
 private:
     // Shows the canvas and the normal cursor while the user answers a box.
@@ -44,6 +53,8 @@ private:
     MainWindow& window_;
     RunProgress progress_;
     PlotMarks marks_;
+    PrintedLines printed_;  // for the sheet, taken at the run's next other event
+    CanvasDescription description_;
 };
 
 }  // namespace aw

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include <QApplication>
 #include <QDialog>
@@ -59,18 +61,25 @@ public:
 
 private:
     // A command's box is not modal for the toolkit (the main window holds
-    // its own input back); any other box is.
-    static QWidget* openBox() {
-        if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    // its own input back); any other box is. A box handled already may stay
+    // on the screen a while (an answered box until the next is up): it is
+    // passed over.
+    QWidget* openBox() const {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && !handled(modal)) return modal;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog*>(w) && w->isVisible()) return w;
+            if (qobject_cast<QDialog*>(w) && w->isVisible() && !handled(w)) return w;
         return nullptr;
+    }
+    bool handled(const QWidget* box) const {
+        return std::any_of(handled_.begin(), handled_.end(),
+                           [box](const QPointer<QWidget>& h) { return h == box; });
     }
 
     void poll() {
         QWidget* box = openBox();
-        if (!box || box == handled_) return;
-        handled_ = box;
+        if (!box) return;
+        handled_.erase(std::remove(handled_.begin(), handled_.end(), nullptr), handled_.end());
+        handled_.push_back(box);
         if (expected_.empty()) {
             ADD_FAILURE() << "unexpected modal box: " << box->metaObject()->className()
                           << (qobject_cast<QMessageBox*>(box)
@@ -86,7 +95,7 @@ private:
 
     QTimer timer_;
     std::deque<Handler> expected_;
-    QPointer<QWidget> handled_;
+    std::vector<QPointer<QWidget>> handled_;
 };
 
 class WindowTest : public testing::Test {

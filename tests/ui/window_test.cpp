@@ -388,7 +388,10 @@ TEST_F(WindowTest, AssistiveTechnologySeesTheMenuBarAndNamedBoxes) {
         EXPECT_EQ(entry->actionInterface()->actionNames(),
                   QStringList{QAccessibleActionInterface::pressAction()});
     }
-    bar->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());  // sq
+    // sq, once the call has returned
+    bar->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(labelText(Label::Label15), QStringLiteral("Label15"));
+    QApplication::processEvents();
     EXPECT_EQ(labelText(Label::Label15), QStringLiteral("нуль не может быть первым коэффицентом уравнения"));
 
     const std::pair<TextBox, const char*> names[] = {{TextBox::Text5, "a ="},

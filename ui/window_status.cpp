@@ -26,6 +26,7 @@ WindowStatus::WindowStatus(QStatusBar& bar)
       search_(newLabel(bar, "menuSearch")),
       boxes_(newLabel(bar, "boxesNotTaken")) {
     bar.setObjectName(QStringLiteral("statusBar"));
+    bar.setAccessibleName(QStringLiteral("Строка состояния"));
     bar.addWidget(boxes_, 1);
     bar.addPermanentWidget(search_);
     bar.addPermanentWidget(readout_);

@@ -25,7 +25,8 @@ inline void checkLoopCanEnd(double first, double last, double by, double maxPass
 }
 
 // start, end and step are fixed before the first pass; the counter advances by
-// repeated addition and keeps the first value that failed the test. A loop that
+// repeated addition (never made 0 by its bound: see advance) and keeps the
+// first value that failed the test; the tests compare the doubles themselves. A loop that
 // could not end (checkLoopCanEnd) is an arithmetic failure before its first
 // pass, and so is a body that moves the counter where the step cannot move it.
 template <class Body>
@@ -43,7 +44,7 @@ void countedLoop(Value& counter, const Value& start, const Value& end, const Val
     for (double at = first; inRange(at);) {
         body();
         const double before = toDouble(counter);  // the body may have moved it
-        counter = counter + stepValue;
+        counter = advance(counter, stepValue);
         at = toDouble(counter);
         if (at == before && inRange(at)) throw ArithmeticFailure(reason::kRangeTooWide);
     }

@@ -1,5 +1,6 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <system_error>
 
 #include "core/arithmetic_failure.h"
+#include "core/rounding.h"
 #include "core/value.h"
 
 // Every conversion here goes through std::from_chars and std::to_chars, which
@@ -30,11 +32,40 @@ int digitsOf(const Value& v) { return v.kind() == Kind::Single ? kSingleDigits :
 // A decimal number at the start of s: [sign] digits with at most one point
 // [E or D, sign, digits]; with `comma`, a comma between two digits is the
 // point too. Gives how many characters it takes (0 when no number starts
-// there) and the number.
+// there), the number, and how far that double may be from the decimal.
 struct Decimal {
     std::size_t length = 0;
     double value = 0;
+    double bound = 0;
 };
+
+// Whether the decimal digits × 10^exponent, the digits without leading or
+// trailing zeros, is exactly a double. A whole number M·10^e is M·5^e·2^e,
+// exact when the odd part of M·5^e has at most 53 bits; M / 10^k is
+// (M / 5^k) / 2^k, exact when 5^k divides M and the odd part of the quotient
+// has at most 53 bits. Digits beyond what 64 bits hold are taken as inexact,
+// which only makes the bound larger than it need be.
+bool exactInBinary(std::string_view digits, long long exponent) {
+    if (digits.size() > 19) return false;
+    unsigned long long m = 0;
+    for (char c : digits) m = m * 10 + static_cast<unsigned>(c - '0');
+    const auto oddPart = [](unsigned long long n) {
+        while (n % 2 == 0) n /= 2;
+        return n;
+    };
+    constexpr unsigned long long k53Bits = 1ull << 53;
+    if (exponent >= 0) {
+        unsigned long long n = oddPart(m);
+        for (long long i = 0; i < exponent && n < k53Bits; ++i) n *= 5;  // n < 2^53 before: no overflow
+        return n < k53Bits;
+    }
+    unsigned long long n = m;
+    for (long long i = 0; i < -exponent; ++i) {
+        if (n % 5 != 0) return false;
+        n /= 5;
+    }
+    return oddPart(n) < k53Bits;
+}
 
 Decimal scanDecimal(std::string_view s, bool comma) {
     std::size_t i = 0;
@@ -42,6 +73,7 @@ Decimal scanDecimal(std::string_view s, bool comma) {
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
 
     std::string mantissa;          // digits and the point, as from_chars reads them
+    std::string digits;            // the digits alone
     long long wholeDigits = 0;     // digits before the point
     long long firstWhole = -1;     // index among them of the first nonzero one
     long long firstFraction = -1;  // index after the point of the first nonzero one
@@ -59,6 +91,7 @@ Decimal scanDecimal(std::string_view s, bool comma) {
                 ++fractionDigits;
             }
             mantissa += c;
+            digits += c;
         } else if (!seenPoint &&
                    (c == '.' || (comma && c == ',' && seenDigit && i + 1 < s.size() && isDigit(s[i + 1])))) {
             seenPoint = true;
@@ -101,6 +134,15 @@ Decimal scanDecimal(std::string_view s, bool comma) {
         throw ArithmeticFailure(reason::kOutOfRange);
     }
     result.value = negative ? -value : value;
+    // from_chars rounds correctly: the double is within half its spacing of
+    // the decimal, or of 0 for a decimal too small to tell from it.
+    std::string_view significant(digits);
+    significant.remove_prefix(std::min(significant.find_first_not_of('0'), significant.size()));
+    const std::size_t last = significant.find_last_not_of('0');
+    const long long trailingZeros = static_cast<long long>(significant.size() - last - 1);
+    significant = significant.substr(0, last + 1);
+    const bool exact = value != 0 && exactInBinary(significant, exponent - fractionDigits + trailingZeros);
+    result.bound = exact ? 0 : rounding::halfUlp(value);
     return result;
 }
 
@@ -169,7 +211,7 @@ std::string generalText(double v, int count) {
 
 }  // namespace
 
-double readNumber(std::string_view text) {
+Value readNumber(std::string_view text) {
     std::string s;
     s.reserve(text.size());
     for (char c : text)
@@ -179,26 +221,33 @@ double readNumber(std::string_view text) {
         const char kind = s[1];
         const int base = (kind == 'H' || kind == 'h') ? 16 : (kind == 'O' || kind == 'o') ? 8 : 0;
         if (base != 0) {
-            double value = 0;
+            // value·base is exact (a power of two); adding the digit rounds
+            // beyond 2^53, by the two-sum's error, and the errors before are
+            // multiplied by the base.
+            double value = 0, bound = 0;
             for (std::size_t i = 2; i < s.size(); ++i) {
                 const int d = digitOf(s[i], base);
                 if (d < 0) break;
-                value = value * base + d;
+                const double shifted = value * base, next = shifted + d;
+                if (!std::isfinite(next)) throw ArithmeticFailure(reason::kOutOfRange);
+                const double own = std::fabs(rounding::sumError(shifted, d, next));
+                if (bound != 0 || own != 0) bound = rounding::up(bound * base + own);
+                value = next;
             }
-            if (!std::isfinite(value)) throw ArithmeticFailure(reason::kOutOfRange);
-            return value;
+            return Value::within(value, bound);
         }
     }
-    return scanDecimal(s, true).value;
+    const Decimal d = scanDecimal(s, true);
+    return Value::within(d.value, d.bound);
 }
 
-std::optional<double> textToNumber(std::string_view text) {
+std::optional<Value> textToNumber(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    const Decimal d = scanDecimal(text, false);
+    const Decimal d = scanDecimal(text, true);
     if (d.length == 0 || d.length != text.size()) return std::nullopt;
-    return d.value;
+    return Value::within(d.value, d.bound);
 }
 
 std::string numberText(const Value& v) {
@@ -221,7 +270,7 @@ std::string formatNumber(const Value& v, Decimals pattern) {
     if (v.isText()) {
         const auto parsed = textToNumber(v.text());
         if (!parsed) return v.text();
-        n = *parsed;
+        n = parsed->numeric();
     } else {
         n = v.numeric();
     }

@@ -20,8 +20,6 @@ void offerRoots(UiPort& ui, std::initializer_list<std::pair<const char*, Value>>
     ui.offerTogether(Together::Roots, offered);
 }
 
-Value realCubeRoot(const Value& t) { return Value(std::cbrt(toDouble(t))); }
-
 }  // namespace
 
 // a·x⁴ + b·x² + c = 0 through t = x²: each positive root t gives ±√t.
@@ -79,7 +77,7 @@ void solveBiquadraticEquation(Form1& f, UiPort& ui) {
 // a·x⁶ + b·x³ + c = 0 through t = x³: each root t gives the real cube root.
 void solveSexticEquation(Form1& f, UiPort& ui) {
     BackSubstitution how;
-    how.back = realCubeRoot;
+    how.back = cubeRoot;
     how.where = BackSubstitution::Where::Label15;
     how.noRoot = "нет дйствительных корней";  // kept as users know it: "дйствительных"
     how.oneRoot = "один корень двойной кратности";

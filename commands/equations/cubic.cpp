@@ -2,7 +2,6 @@
 
 #include "commands/equations/reduced.h"
 #include "commands/shell/coefficients.h"
-#include "core/nearly_zero.h"
 #include "core/number_text.h"
 
 namespace aw {
@@ -25,10 +24,8 @@ void solveCubicEquation(Form1& f, UiPort& ui) {
     }
     ui.showMessage("данный делитель является корнем уравнения");
     ui.setCaption(Label::Label21, "x3 =" + numberText(t));
-    const Value at = f.a * t;
-    const Value q1 = settled(f.b + at, {f.b, at});
-    const Value q1t = q1 * t;
-    const Value q0 = settled(f.c + q1t, {f.c, q1t});
+    const Value q1 = f.b + f.a * t;
+    const Value q0 = f.c + q1 * t;
     f.b = q1;
     f.c = q0;
     ui.setText(TextBox::Text5, numberText(f.a));

@@ -1,7 +1,6 @@
 #include "commands/equations/fractional.h"
 
 #include "commands/equations/reduced.h"
-#include "core/nearly_zero.h"
 #include "core/number_text.h"
 
 namespace aw {
@@ -14,10 +13,7 @@ Value askNumberOr1(UiPort& ui, const char* prompt) { return readNumber(ui.askTex
 // A denominator r·x + s.
 struct Denominator {
     Value r, s;
-    bool vanishesAt(const Value& t) const {
-        const Value rt = r * t;
-        return nearlyZero(rt + s, {rt, s});
-    }
+    bool vanishesAt(const Value& t) const { return r * t + s == 0; }
     bool vanishesEverywhere() const { return r == 0 && s == 0; }
 };
 
@@ -40,14 +36,10 @@ void solveFractionalEquation(Form1& f, UiPort& ui) {
     ui.showMessage("коэффиценты для второй дроби приняты");
     const Value sum = askNumberOr1(ui, "данная сумма дробей =");
 
-    // Each coefficient is kept as 0 where its terms cancel but for rounding.
-    const Value a1 = p1 * r2, a2 = p2 * r1, a3 = r2 * (r1 * sum);
-    f.a = settled(a1 + a2 - a3, {a1, a2, a3});
-    const Value b1 = p1 * s2, b2 = q1 * r2, b3 = p2 * s1, b4 = q2 * r1, b5 = s2 * (r1 * sum),
-                b6 = r2 * (s1 * sum);
-    f.b = settled(b1 + b2 + b3 + b4 - b5 - b6, {b1, b2, b3, b4, b5, b6});
-    const Value c1 = q1 * s2, c2 = q2 * s1, c3 = sum * s1 * s2;
-    f.c = settled(c1 + c2 - c3, {c1, c2, c3});
+    // Each coefficient is 0 where its terms cancel, as exact arithmetic on them gives.
+    f.a = p1 * r2 + p2 * r1 - r2 * (r1 * sum);
+    f.b = p1 * s2 + q1 * r2 + p2 * s1 + q2 * r1 - s2 * (r1 * sum) - r2 * (s1 * sum);
+    f.c = q1 * s2 + q2 * s1 - sum * s1 * s2;
     const Roots roots = solveOrLinear(f, ui);
 
     const Denominator first{r1, s1}, second{r2, s2};

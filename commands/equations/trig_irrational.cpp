@@ -1,27 +1,19 @@
 #include "commands/equations/trig_irrational.h"
 
-#include <cmath>
-
 #include "commands/equations/back_substitution.h"
 #include "commands/equations/reduced.h"
 #include "commands/shell/coefficients.h"
-#include "core/nearly_zero.h"
 
 namespace aw {
 
 namespace {
-
-Value sine(const Value& angle) { return Value(std::sin(toDouble(angle))); }
 
 // Whether t solves √(a·t² + b·t + c) = m. A root of the squared equation makes
 // the radicand m² only up to rounding, and may leave it a hair below 0 when
 // m = 0, so the radicand is compared with m² and never put under the root.
 bool fitsUnderRoot(const Value& a, const Value& b, const Value& c, const Value& m, const Value& t) {
     if (m < 0) return false;  // a square root is never negative
-    const Value square = a * (t * t);
-    const Value linear = b * t;
-    const Value target = m * m;
-    return settledSign(square + linear + c, target, {square, linear, c, target}) == 0;
+    return a * (t * t) + b * t + c == m * m;
 }
 
 }  // namespace
@@ -43,8 +35,7 @@ void solveIrrationalEquation(Form1& f, UiPort& ui) {
     // Kept as users know it: "выражен".
     const Value m = readNumber(ui.askText("значение выражен под корнем =", "1"));
     const Value entered = f.c;
-    const Value target = m * m;
-    f.c = settled(f.c - target, {f.c, target});
+    f.c = f.c - m * m;
     const QuadraticSolution roots = presentQuadratic(f, ui);
     if (roots.kind == QuadraticSolution::Kind::NotQuadratic) return;
     if (f.d < 0) {

@@ -15,7 +15,7 @@ struct Cubic {
 };
 
 // Prompts kept as users know them: "коэффицент", "в кубу".
-double askK3(UiPort& ui) { return readNumber(ui.askText("введите коэффицент при x в кубе", "1")); }
+double askK3(UiPort& ui) { return toDouble(readNumber(ui.askText("введите коэффицент при x в кубе", "1"))); }
 
 void askAndPlot(Form1& f, UiPort& ui, const Cubic& g) {
     const std::string answer = ui.askText("Хотите ли построить график только для x в кубу");

@@ -33,7 +33,7 @@ void bothSides(Form1& f, UiPort& ui, double k, const Value& s, bool skipZeroOnLe
 }  // namespace
 
 void plotHyperbola(Form1& f, UiPort& ui) {
-    const double k = readNumber(ui.askText("числитель дроби =", "1"));
+    const double k = toDouble(readNumber(ui.askText("числитель дроби =", "1")));
     solveQuadraticEquation(f, ui);
     if (f.d > 0) {
         frameFromRoots(f, ui);

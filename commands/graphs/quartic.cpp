@@ -18,8 +18,8 @@ struct Quartic {
 
 void askAndPlot(Form1& f, UiPort& ui) {
     // Prompts kept as users know them: "коэффицент", "введтите".
-    const double k3 = readNumber(ui.askText("введите коэффицент при x в кубе", "1"));
-    const double k4 = readNumber(ui.askText("введтите коэффицент при x в четвёртой степени", "1"));
+    const double k3 = toDouble(readNumber(ui.askText("введите коэффицент при x в кубе", "1")));
+    const double k4 = toDouble(readNumber(ui.askText("введтите коэффицент при x в четвёртой степени", "1")));
     const std::string answer = ui.askText("Хотите ли построить график только для x в четвертой степени");
     plotByAnswer(f, ui, answer, Quartic{k3, k4, Quadratic(f)},
                  [k4](double x) { return k4 * std::pow(x, 4); });

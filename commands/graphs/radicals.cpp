@@ -14,7 +14,7 @@ double root(double x) { return std::sqrt(x); }
 // never negative.
 void askAndPlot(Form1& f, UiPort& ui) {
     // English, as users know it.
-    const double n = readNumber(ui.askText("do you want to construct the graph of the full trinomial"));
+    const Value n = readNumber(ui.askText("do you want to construct the graph of the full trinomial"));
     const Quadratic q(f);
     if (n == 1)
         plotRun(f, ui, 0, f.xRight, 0.0005, [q](double x) { return (q.a * x + q.b * root(x)) + q.c; });

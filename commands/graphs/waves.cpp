@@ -20,8 +20,8 @@ void plotWave(Form1& f, UiPort& ui, const char* prompt, Wave wave) {
         frameFromVertex(f, ui, VertexOptions{});
     ui.setPenWidth(kLinePen);
     const Value s = signedStep(f, 0.00005);
-    const double A = readNumber(ui.askText(prompt, "1"));
-    const double B = readNumber(ui.askText("введите свободный член данной функции"));
+    const double A = toDouble(readNumber(ui.askText(prompt, "1")));
+    const double B = toDouble(readNumber(ui.askText("введите свободный член данной функции")));
     plotRun(f, ui, f.xLeft, f.xRight, s, [A, B, wave](double x) { return A * wave(x) + B; });
 }
 

@@ -17,7 +17,10 @@ Value unitFromRoots(const Form1& f) {
 }
 
 void rangeFromRoots(Form1& f, const Value& unit) {
-    if (f.x1 > f.x2) {
+    // The roots' order is sq's: x1 > x2 just when a > 0, once d > 0 is
+    // certain, and rounding, which never reverses an order, keeps it in the
+    // doubles; where they are equal the unit is 0 and both branches agree.
+    if (toDouble(f.x1) > toDouble(f.x2)) {
         f.xRight = f.x1 + 3 * unit;
         f.xLeft = f.x2 - 3 * unit;
     } else {
@@ -28,8 +31,8 @@ void rangeFromRoots(Form1& f, const Value& unit) {
 
 WindowAcross windowAcross(const Form1& f, Across across) {
     // The range's ends decide where the picture goes; they are compared as
-    // the run that plots over them compares them.
-    const bool reversed = across == Across::RangeInOrder && f.xLeft > f.xRight;
+    // the run that plots over them compares them, as doubles.
+    const bool reversed = across == Across::RangeInOrder && toDouble(f.xLeft) > toDouble(f.xRight);
     const Value& smaller = reversed ? f.xRight : f.xLeft;
     const Value& larger = reversed ? f.xLeft : f.xRight;
     return {-absolute(smaller), absolute(larger)};
@@ -112,6 +115,9 @@ Frame frameFromVertex(Form1& f, UiPort& ui, const VertexOptions& options) {
     return {p, q};
 }
 
-Value signedStep(const Form1& f, double h) { return f.xLeft > f.xRight ? Value(-h) : Value(h); }
+// The run's direction, from its ends as the run compares them: as doubles.
+Value signedStep(const Form1& f, double h) {
+    return toDouble(f.xLeft) > toDouble(f.xRight) ? Value(-h) : Value(h);
+}
 
 }  // namespace aw

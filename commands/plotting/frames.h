@@ -405,15 +405,15 @@ void plotRun(Form1& f, UiPort& ui, const Value& start, const Value& end, const V
 // The answer to "only the leading term?" of the polynomial graphs: 1 draws the
 // whole polynomial, 0 its leading term, from xLeft to xRight at pen width 5.
 // The answer counts when textToNumber reads it as one number (blanks around
-// it allowed); any other answer, a text with letters included, draws nothing
-// more.
+// it allowed, "1,0" as 1); any other answer, a text with letters included,
+// draws nothing more.
 template <class Whole, class Term>
 void plotByAnswer(Form1& f, UiPort& ui, const std::string& answer, Whole&& whole, Term&& term) {
-    const std::optional<double> n = textToNumber(answer);
-    if (n != 1.0 && n != 0.0) return;
+    const std::optional<Value> n = textToNumber(answer);
+    if (!n || (*n != 1 && *n != 0)) return;
     ui.setPenWidth(kLinePen);
     const Value s = signedStep(f, 0.00005);
-    if (n == 1.0)
+    if (*n == 1)
         plotRun(f, ui, f.xLeft, f.xRight, s, std::forward<Whole>(whole));
     else
         plotRun(f, ui, f.xLeft, f.xRight, s, std::forward<Term>(term));

@@ -1,7 +1,6 @@
 #include "commands/puzzles/triangle_golden.h"
 
 #include "core/counted_loop.h"
-#include "core/nearly_zero.h"
 #include "core/number_text.h"
 
 namespace aw {
@@ -9,9 +8,7 @@ namespace aw {
 bool triangleExists(const Value& a, const Value& b, const Value& c) {
     // Strict: a side equal to the sum of the other two gives no triangle, and
     // 0.1 + 0.2 is equal to 0.3 however the sum rounds.
-    const auto longer = [](const Value& x, const Value& y, const Value& side) {
-        return settledSign(x + y, side, {x, y, side}) > 0;
-    };
+    const auto longer = [](const Value& x, const Value& y, const Value& side) { return x + y > side; };
     // All three sums worked out, in this order, before the verdict: a sum out
     // of range fails whichever comes first.
     const bool p = longer(a, b, c);
@@ -45,7 +42,8 @@ void printGoldenSectionSequence(Form1& f, UiPort& ui) {
     const Value n = readNumber(ui.askText("введите количество членов"));
     // Lines beyond the first few dozen fall below the canvas; a million is
     // already more than anyone reads, and more would keep the window busy.
-    if (n > kMaxTerms) throw ArithmeticFailure(reason::kTooManyTerms);
+    // The count as the loop takes it: its double.
+    if (toDouble(n) > kMaxTerms) throw ArithmeticFailure(reason::kTooManyTerms);
     Value i;
     const double terms = toDouble(n);
     long printed = 0;

@@ -1,9 +1,5 @@
 #include "commands/quadratic/quadratic_roots.h"
 
-#include <cmath>
-
-#include "core/nearly_zero.h"
-
 namespace aw {
 
 namespace {
@@ -11,18 +7,16 @@ namespace {
 // 2c / (−b ∓ √d), the root with no cancellation in its quotient; the formula's
 // root where this cannot be worked out in range.
 Value rootByProduct(const Value& c, const Value& root, const Value& denominator) {
-    const double r = 2 * toDouble(c) / toDouble(denominator);
-    if (!std::isfinite(r) || (r == 0 && toDouble(c) != 0)) return root;
-    return Value(r);
+    try {
+        return (2 * c) / denominator;
+    } catch (const ArithmeticFailure&) {
+        return root;
+    }
 }
 
 }  // namespace
 
-Value discriminantOf(const Value& a, const Value& b, const Value& c) {
-    const Value square = b * b;
-    const Value product = (4 * a) * c;
-    return settled(square - product, {square, product});
-}
+Value discriminantOf(const Value& a, const Value& b, const Value& c) { return (b * b) - ((4 * a) * c); }
 
 QuadraticSolution solveQuadraticCoefficients(const Value& a, const Value& b, const Value& c) {
     QuadraticSolution s;

@@ -12,7 +12,7 @@ namespace aw {
 struct QuadraticSolution {
     enum class Kind { NotQuadratic, NoRealRoots, DoubleRoot, TwoRoots };
     Kind kind = Kind::NotQuadratic;  // NotQuadratic: a = 0, nothing else is set
-    // b·b − 4·a·c, and 0 when it lies within the rounding of b·b and 4·a·c.
+    // b·b − 4·a·c (0 when its bound covers 0, as every computed value).
     Value d;
     Value x;       // DoubleRoot: −b / (2a)
     Value x1, x2;  // TwoRoots: (−b + √d) / (2a) and (−b − √d) / (2a), as shown
@@ -25,8 +25,7 @@ struct QuadraticSolution {
     std::optional<ArithmeticFailure> rootsFailure;
 };
 
-// b·b − 4·a·c, 0 within the rounding of b·b and 4·a·c; a failure (numbers
-// out of range) is thrown.
+// b·b − 4·a·c; a failure (numbers out of range) is thrown.
 Value discriminantOf(const Value& a, const Value& b, const Value& c);
 
 // A failure in working out d (numbers out of range) is thrown.

@@ -2,7 +2,6 @@
 
 #include "commands/shell/coefficients.h"
 #include "commands/systems/solutions.h"
-#include "core/nearly_zero.h"
 #include "core/number_text.h"
 
 namespace aw {
@@ -15,7 +14,7 @@ namespace {
 // makes one.
 Roots withoutPole(Roots roots, const Value& pole) {
     using Count = Roots::Count;
-    const auto atPole = [&](const Value& root) { return settledSign(root, pole, {root, pole}) == 0; };
+    const auto atPole = [&](const Value& root) { return root == pole; };
     if (roots.count == Count::One && atPole(roots.firstChecked)) return {};
     if (roots.count == Count::Two && (atPole(roots.firstChecked) || atPole(roots.secondChecked))) {
         if (atPole(roots.firstChecked)) {
@@ -42,9 +41,8 @@ void solveFractionLinearSystem(Form1& f, UiPort& ui) {
     const Value u = readNumber(ui.askText("u =", "1"));
     ui.showMessage("coefficients  for the second equation are accepted ");
     f.a = k;
-    const Value kn = k * n, nu = n * u;
-    f.b = settled(kn + u, {kn, u});
-    f.c = settled(nu - m, {nu, m});
+    f.b = k * n + u;
+    f.c = n * u - m;
     const Roots roots = withoutPole(solveOrLinear(f, ui), -n);
     const auto y = [&](const Value& x) { return (x * k) + u; };
     reportSolutions(ui, roots, Report::english().labelGap("").offerOneAs(Decimals::OneOrTwo), y, y);
@@ -55,8 +53,8 @@ void solveSubstitutionSystem(Form1& f, UiPort& ui) {
     const Value d1 = readNumber(ui.askText("d1 ="));
     // English, with its double blank, as users know it.
     const Value m = readNumber(ui.askText("the coefficient of the second equation  =", "1"));
-    // Kept as 0 where the three cancel but for rounding: the equation is then linear.
-    f.a = settled((f.a + f.c) + f.b, {f.a, f.b, f.c});
+    // 0 where the three cancel, as exact arithmetic on them gives: the equation is then linear.
+    f.a = (f.a + f.c) + f.b;
     f.b = 0;
     f.c = -d1;
     const Roots roots = solveOrLinear(f, ui);

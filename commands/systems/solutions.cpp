@@ -1,21 +1,17 @@
 #include "commands/systems/solutions.h"
 
 #include "commands/shell/coefficients.h"
-#include "core/nearly_zero.h"
 #include "core/number_text.h"
 
 namespace aw {
 
 Value Trinomial::at(const Value& x) const { return (a * power(x, 2)) + (b * x) + c; }
 
-bool Trinomial::vanishesAt(const Value& x) const {
-    const Value square = a * power(x, 2), linear = b * x;
-    return nearlyZero((square + linear) + c, {square, linear, c});
-}
+bool Trinomial::vanishesAt(const Value& x) const { return at(x) == 0; }
 
 Trinomial enterTrinomial(Form1& f, UiPort& ui) {
     enterCoefficients(f, ui);
-    const auto retyped = [](const Value& v) { return Value(readNumber(numberText(v))); };
+    const auto retyped = [](const Value& v) { return readNumber(numberText(v)); };
     return {retyped(f.a), retyped(f.b), retyped(f.c)};
 }
 

@@ -60,7 +60,7 @@ struct Trinomial {
     Value a, b, c;
     // a·x² + b·x + c, summed from the left.
     Value at(const Value& x) const;
-    // Whether at(x) is 0 within the rounding of its terms.
+    // Whether at(x) is 0: the exact value may be, within its bound.
     bool vanishesAt(const Value& x) const;
 };
 

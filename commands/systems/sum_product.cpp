@@ -1,7 +1,6 @@
 #include "commands/systems/sum_product.h"
 
 #include "commands/systems/solutions.h"
-#include "core/nearly_zero.h"
 #include "core/number_text.h"
 
 namespace aw {
@@ -49,11 +48,12 @@ void sumHalf(Form1& f, UiPort& ui, const Value& sum, const Value& P) {
 }  // namespace
 
 void solveSumOfSquaresSystem(Form1& f, UiPort& ui) {
-    f.xVertex = toSingle(readNumber(ui.askText("введите значение суммы квадратов неизвестных", "1")));
+    // Q is kept in single precision, with the rounding that brings.
+    const Value q = asSingle(readNumber(ui.askText("введите значение суммы квадратов неизвестных", "1")));
+    f.xVertex = toSingle(q);
     const Value P = readNumber(ui.askText("введите значение произведения чисел", "1"));
     // (x + y)² = Q + 2·P, in double precision from the single-precision Q.
-    const Value q = Value(f.xVertex), twiceP = 2 * P;
-    const Value square = settled(q + twiceP, {q, twiceP});
+    const Value square = q + 2 * P;
     const char* between = "Вычисляем решения для отрицательного значения первого выражения";
     if (square < 0) {  // neither half has a real sum
         ui.showMessage("нет решения");

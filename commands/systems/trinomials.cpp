@@ -1,10 +1,7 @@
 #include "commands/systems/trinomials.h"
 
-#include <cmath>
-
 #include "commands/quadratic/quadratic_roots.h"
 #include "commands/systems/solutions.h"
-#include "core/nearly_zero.h"
 #include "core/number_text.h"
 
 namespace aw {
@@ -21,16 +18,9 @@ void offerPoint(UiPort& ui, const Value& x, const Value& y) {
 // Read as the form a·x² + b·x·y + c·y².
 Value discriminant(const Trinomial& q) { return discriminantOf(q.a, q.b, q.c); }
 
-// x·y − z·w, 0 within the rounding of its products, and the sum of their
-// magnitudes: the scale of what is worked out from it.
-struct CrossDifference {
-    Value difference;
-    double size;
-};
-CrossDifference crossDifference(const Value& x, const Value& y, const Value& z, const Value& w) {
-    const Value first = x * y, second = z * w;
-    return {settled(first - second, {first, second}),
-            std::fabs(toDouble(first)) + std::fabs(toDouble(second))};
+// x·y − z·w.
+Value crossDifference(const Value& x, const Value& y, const Value& z, const Value& w) {
+    return x * y - z * w;
 }
 
 // Whether the form takes a value of the sign of `side` (not 0) somewhere.
@@ -43,15 +33,11 @@ bool reaches(const Trinomial& q, const Value& side) {
 // that are not proportional share a root exactly when their resultant is 0,
 // and that root is real, since a complex one would bring its conjugate along.
 bool shareALine(const Trinomial& p, const Trinomial& q) {
-    const CrossDifference ab = crossDifference(p.a, q.b, q.a, p.b);
-    const CrossDifference ac = crossDifference(p.a, q.c, q.a, p.c);
-    const CrossDifference bc = crossDifference(p.b, q.c, q.b, p.c);
-    if (ab.difference == 0 && ac.difference == 0 && bc.difference == 0)
-        return discriminant(p) >= 0 && discriminant(q) >= 0;
-    // The resultant rounds with the products inside ab, ac and bc, which may
-    // be far larger than their differences.
-    return nearlyZero((ac.difference * ac.difference) - (ab.difference * bc.difference),
-                      {Value(ac.size * ac.size), Value(ab.size * bc.size)});
+    const Value ab = crossDifference(p.a, q.b, q.a, p.b);
+    const Value ac = crossDifference(p.a, q.c, q.a, p.c);
+    const Value bc = crossDifference(p.b, q.c, q.b, p.c);
+    if (ab == 0 && ac == 0 && bc == 0) return discriminant(p) >= 0 && discriminant(q) >= 0;
+    return (ac * ac) - (ab * bc) == 0;
 }
 
 struct System {
@@ -133,9 +119,9 @@ void solveTwoTrinomialsSystem(Form1& f, UiPort& ui) {
     s.d1 = readNumber(ui.askText("d1 ="));
     s.d2 = readNumber(ui.askText("d2 ="));
     // d1 times the second equation less d2 times the first: 0 on the right.
-    f.a = crossDifference(s.d1, s.second.a, s.d2, s.first.a).difference;
-    f.b = crossDifference(s.d1, s.second.b, s.d2, s.first.b).difference;
-    f.c = crossDifference(s.d1, s.second.c, s.d2, s.first.c).difference;
+    f.a = crossDifference(s.d1, s.second.a, s.d2, s.first.a);
+    f.b = crossDifference(s.d1, s.second.b, s.d2, s.first.b);
+    f.c = crossDifference(s.d1, s.second.c, s.d2, s.first.c);
     const bool lostSquare = f.a == 0;
     const Roots ratios = solveOrLinear(f, ui);
     switch (ratios.count) {

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/arithmetic_failure.h"
@@ -69,7 +70,7 @@ TEST(ReadNumber, LeadingNumberOfText) {
         {"-1e-320", -1e-320},
         {"1.7976931348623157e308", DBL_MAX},
     };
-    for (const auto& c : cases) EXPECT_EQ(readNumber(c.text), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases) EXPECT_EQ(toDouble(readNumber(c.text)), c.expected) << '"' << c.text << '"';
 }
 
 TEST(ReadNumber, BeyondDoubleRangeIsAFailure) {
@@ -80,17 +81,37 @@ TEST(ReadNumber, BeyondDoubleRangeIsAFailure) {
 }
 
 TEST(ReadNumber, LongTextsDoNotHang) {
-    EXPECT_EQ(readNumber(std::string(10000, 'a')), 0);
-    EXPECT_EQ(readNumber("0." + std::string(10000, '0') + "1"), 0);
-    EXPECT_EQ(readNumber(std::string(300, '0') + "5"), 5);
+    EXPECT_EQ(toDouble(readNumber(std::string(10000, 'a'))), 0);
+    EXPECT_EQ(toDouble(readNumber("0." + std::string(10000, '0') + "1")), 0);
+    EXPECT_EQ(toDouble(readNumber(std::string(300, '0') + "5")), 5);
 }
 
 TEST(TextToNumber, WholeTextMustBeANumber) {
-    EXPECT_EQ(textToNumber("2.5"), 2.5);
-    EXPECT_EQ(textToNumber("  -3 "), -3);
-    EXPECT_EQ(textToNumber("1e3"), 1000);
-    for (const char* text : {"", " ", "2.5abc", "2,5", "abc", "1 000", ">", "&HFF"})
+    const ReadCase cases[] = {
+        {"2.5", 2.5},
+        {"  -3 ", -3},
+        {"1e3", 1000},
+        // the decimal comma as readNumber reads it: the same text is the same number
+        {"2,5", 2.5},
+        {"1,0", 1},
+        {"-0,25", -0.25},
+        {"2,5e2", 250},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Value> n = textToNumber(c.text);
+        ASSERT_TRUE(n.has_value()) << '"' << c.text << '"';
+        EXPECT_EQ(toDouble(*n), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(toDouble(*n), toDouble(readNumber(c.text))) << '"' << c.text << '"';
+    }
+    // An exponent with no digits ends the number: readNumber reads what came
+    // before it, while a text must be wholly a number.
+    for (const char* text :
+         {"", " ", "2.5abc", "abc", "1 000", ">", "&HFF", "1e", "1E+", "2,5,7", "1,", ",5", "1.5,7"})
         EXPECT_FALSE(textToNumber(text).has_value()) << '"' << text << '"';
+    EXPECT_EQ(toDouble(readNumber("1e")), 1);
+    EXPECT_EQ(toDouble(readNumber("1,5e")), 1.5);
+    EXPECT_EQ(toDouble(Value("1,5") * Value(2)), 3);  // a text cell in arithmetic
+    EXPECT_EQ(formatNumber(Value("1,5"), Decimals::OneOrTwo), "1.5");
 }
 
 struct TextCase {
@@ -187,7 +208,7 @@ TEST(FormatNumber, Patterns) {
 
 TEST(NumberText, ReadsBackAsItself) {
     for (double v : {0.5, -2.25, 0.333333333333333, 1e20, 1.5e-7, 123.456, -1e-300})
-        EXPECT_EQ(readNumber(numberText(Value(v))), v) << v;
+        EXPECT_EQ(toDouble(readNumber(numberText(Value(v)))), v) << v;
 }
 
 }  // namespace

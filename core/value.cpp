@@ -33,16 +33,8 @@ Value::Value(bool v) : cell_(v) {}
 Value::Value(const char* s) : cell_(std::string(s)) {}
 Value::Value(std::string s) : cell_(std::move(s)) {}
 
-Value Value::integer(std::int16_t v) {
-    Value r;
-    r.cell_ = v;
-    return r;
-}
-Value Value::longInteger(std::int32_t v) {
-    Value r;
-    r.cell_ = v;
-    return r;
-}
+Value Value::integer(std::int16_t v) { return Value(Cell(std::in_place_index<1>, v)); }
+Value Value::longInteger(std::int32_t v) { return Value(Cell(std::in_place_index<2>, v)); }
 bool Value::isNumber() const { return !isEmpty() && !isText(); }
 
 // --- conversions -------------------------------------------------------------
@@ -187,7 +179,9 @@ Value sum(const Operand& x, const Operand& y, double sign, bool settle = true) {
     if (rank <= Rank::Long) return ofRank(rank, r, 0);  // whole numbers below 2^32: exact
     // (A sum beyond the range fails in doubleResult.)
     const double own = std::fabs(rounding::sumError(x.value, b, r));
-    const double bound = up(own + (x.bound + y.bound));
+    // In this order a bound that follows a loop's counter as the right
+    // operand (1 + a) waits for one sum only.
+    const double bound = up((x.bound + own) + y.bound);
     if (rank == Rank::Double) return doubleResult(r, bound, settle);
     return ofRank(rank, r, bound, settle);
 }

@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace aw {
@@ -97,11 +98,12 @@ private:
         T value;
         double bound;
     };
-    template <class T>
-    explicit Value(Rounded<T> v) : cell_(v) {}
-
     using Cell = std::variant<std::monostate, std::int16_t, std::int32_t, Rounded<float>, Rounded<double>,
                               std::string, bool>;
+    template <class T>
+    explicit Value(Rounded<T> v) : cell_(v) {}
+    explicit Value(Cell cell) : cell_(std::move(cell)) {}
+
     Cell cell_;
 };
 

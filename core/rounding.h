@@ -43,6 +43,10 @@ inline double down(double x) {
     return d > 0 ? d : 0;
 }
 
+// |v|·bound, the part of a bound that a factor v carries over: 0 for an exact
+// 0, whatever the bound (an infinite one included).
+inline double scaled(double v, double bound) { return v == 0 ? 0 : std::fabs(v) * bound; }
+
 // A power of two at least 1/s, for s > 0 in the range of square roots of
 // doubles (2^-537 to 2^512): 2^-k where 2^k ≤ s < 2^(k+1), read from the
 // exponent of s.

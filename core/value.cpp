@@ -127,14 +127,23 @@ Operand operand(const Value& v) {
 // then be 0. A bound that is not finite says nothing, and is never taken as 0.
 bool coversZero(double r, double bound) { return std::fabs(r) <= bound && r != 0 && std::isfinite(bound); }
 
-// A double result, 0 when its bound covers 0 (unless `settle` is false);
-// beyond the double range a failure.
-inline Value doubleResult(double r, double bound, bool settle = true) {
-    if (!std::isfinite(r)) [[unlikely]]
-        throw ArithmeticFailure(reason::kOutOfRange);
+// A double result that is not clear of 0 by more than its bound, or beyond
+// the double range, or whose bound is not a number: see doubleResult.
+Value doubleResultNearZero(double r, double bound, bool settle) {
+    if (!std::isfinite(r)) throw ArithmeticFailure(reason::kOutOfRange);
+    if (bound != bound) bound = HUGE_VAL;  // worked out from an infinite one: nothing is known
     // 0 is within |r| of the exact result as r is within bound of it.
-    if (settle && coversZero(r, bound)) [[unlikely]]
-        return Value::within(0.0, up(bound + std::fabs(r)));
+    if (settle && coversZero(r, bound)) return Value::within(0.0, up(bound + std::fabs(r)));
+    return Value::within(r, bound);
+}
+
+// A double result, 0 when its bound covers 0 (unless `settle` is false);
+// beyond the double range a failure. One test tells the usual result, a
+// finite r clear of 0 by more than its bound, from all the others.
+inline Value doubleResult(double r, double bound, bool settle = true) {
+    const double magnitude = std::fabs(r);
+    if (!(magnitude > bound && magnitude <= DBL_MAX)) [[unlikely]]
+        return doubleResultNearZero(r, bound, settle);
     return Value::within(r, bound);
 }
 
@@ -156,7 +165,9 @@ Value ofRank(Rank rank, double r, double bound, bool settle = true) {
         case Rank::Single: {
             const float f = static_cast<float>(r);
             if (std::isfinite(f) && (f != 0 || r == 0)) {
-                const double e = up(bound + std::fabs(r - f));
+                double e = up(bound + std::fabs(r - f));
+                if (e != e) [[unlikely]]
+                    e = HUGE_VAL;  // worked out from an infinite bound: nothing is known
                 if (settle && coversZero(f, e)) [[unlikely]]
                     return Value::within(0.0f, up(e + std::fabs(f)));
                 return Value::within(f, e);
@@ -211,6 +222,7 @@ Value operator+(const Value& a, const Value& b) {
 Value operator-(const Value& a, const Value& b) { return sum(operand(a), operand(b), -1); }
 
 Value advance(const Value& counter, const Value& step) {
+    if (counter.isText() || step.isText()) return counter + step;  // texts join as + joins them
     return sum(operand(counter), operand(step), 1, false);
 }
 
@@ -224,7 +236,8 @@ Value operator*(const Value& a, const Value& b) {
     const double own = exactRounding(rounding::productError(x.value, y.value, r), r);
     double bound = own;
     if (x.bound != 0 || y.bound != 0)
-        bound = up(std::fabs(x.value) * y.bound + std::fabs(y.value) * x.bound + x.bound * y.bound + own) +
+        bound = up(rounding::scaled(x.value, y.bound) + rounding::scaled(y.value, x.bound) +
+                   rounding::scaled(x.bound, y.bound) + own) +
                 rounding::kTinyRemainder;
     return ofRank(wider(x.rank, y.rank), r, bound);
 }
@@ -245,14 +258,14 @@ Value operator/(const Value& a, const Value& b) {
     if (!std::isfinite(q)) throw ArithmeticFailure(reason::kOutOfRange);
     const double remainder = std::fma(-q, y.value, x.value);
     const double divisor = std::fabs(y.value);
-    const double rest = exactRounding(remainder, q);
+    const double rest = exactRounding(remainder, x.value);  // the remainder is of the dividend's size
     const double own = rest == 0 ? 0 : up(rest / divisor) + rounding::kTinyRemainder;
     double bound = own;
     if (y.bound != 0) {
         const double margin = down(divisor - y.bound);
-        bound = margin > 0
-                    ? up((x.bound + (std::fabs(q) + own) * y.bound) / margin + own) + rounding::kTinyRemainder
-                    : HUGE_VAL;
+        bound = margin > 0 ? up((x.bound + rounding::scaled(std::fabs(q) + own, y.bound)) / margin + own) +
+                                 rounding::kTinyRemainder
+                           : HUGE_VAL;
     } else if (x.bound != 0) {
         bound = up(x.bound / divisor + own) + rounding::kTinyRemainder;
     }
@@ -306,7 +319,7 @@ double powerCarried(double x, double ex, double y, double ey, double z) {
     constexpr double kInexact = 1 + 0x1p-40;
     if (ey == 0 && y == std::floor(y)) {
         if (y == 0) return 0;
-        if (y > 0) return up(y * std::pow(std::fabs(x) + ex, y - 1) * kInexact * ex);
+        if (y > 0) return up(y * std::pow(up(std::fabs(x) + ex), y - 1) * kInexact * ex);
         const double m = down(std::fabs(x) - ex);
         return m > 0 ? up(-y * std::pow(m, y - 1) * kInexact * ex) : HUGE_VAL;
     }
@@ -413,13 +426,14 @@ namespace {
 
 // The sign of x − y, or 0 where the difference lies within ex + ey: the exact
 // numbers may then be equal. The two-sum gives x − y = s + err exactly, so
-// |x − y| ≤ |s| + |err|; a difference that overflows has its infinity's sign.
+// |x − y| ≤ |s| + |err|; a difference that overflows has its infinity's sign,
+// and an infinite bound decides nothing.
 int compareNumbers(Number x, Number y) {
     if (x.bound == 0 && y.bound == 0) return x.value < y.value ? -1 : (x.value > y.value ? 1 : 0);
     const double s = x.value - y.value;
     if (std::isinf(s)) return s < 0 ? -1 : 1;
     const double err = std::fabs(rounding::sumError(x.value, -y.value, s));
-    if (std::fabs(s) <= up(x.bound + y.bound + err)) return 0;
+    if (!(std::fabs(s) > up(x.bound + y.bound + err))) return 0;
     return s < 0 ? -1 : 1;
 }
 

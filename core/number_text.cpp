@@ -30,9 +30,8 @@ constexpr double kPowersOfTen[kDoubleDigits + 1] = {1,   1e1, 1e2,  1e3,  1e4,  
 int digitsOf(const Value& v) { return v.kind() == Kind::Single ? kSingleDigits : kDoubleDigits; }
 
 // A decimal number at the start of s: [sign] digits with at most one point
-// [E or D, sign, digits]; with `comma`, a comma between two digits is the
-// point too. Gives how many characters it takes (0 when no number starts
-// there), the number, and how far that double may be from the decimal.
+// [E or D, sign, digits]; a comma between two digits is the point too. Gives how many characters it takes (0
+// when no number starts there), the number, and how far that double may be from the decimal.
 struct Decimal {
     std::size_t length = 0;
     double value = 0;
@@ -67,7 +66,7 @@ bool exactInBinary(std::string_view digits, long long exponent) {
     return oddPart(n) < k53Bits;
 }
 
-Decimal scanDecimal(std::string_view s, bool comma) {
+Decimal scanDecimal(std::string_view s) {
     std::size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
@@ -93,7 +92,7 @@ Decimal scanDecimal(std::string_view s, bool comma) {
             mantissa += c;
             digits += c;
         } else if (!seenPoint &&
-                   (c == '.' || (comma && c == ',' && seenDigit && i + 1 < s.size() && isDigit(s[i + 1])))) {
+                   (c == '.' || (c == ',' && seenDigit && i + 1 < s.size() && isDigit(s[i + 1])))) {
             seenPoint = true;
             mantissa += '.';
         } else {
@@ -237,7 +236,7 @@ Value readNumber(std::string_view text) {
             return Value::within(value, bound);
         }
     }
-    const Decimal d = scanDecimal(s, true);
+    const Decimal d = scanDecimal(s);
     return Value::within(d.value, d.bound);
 }
 
@@ -245,7 +244,7 @@ std::optional<Value> textToNumber(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    const Decimal d = scanDecimal(text, true);
+    const Decimal d = scanDecimal(text);
     if (d.length == 0 || d.length != text.size()) return std::nullopt;
     return Value::within(d.value, d.bound);
 }

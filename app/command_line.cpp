@@ -33,8 +33,10 @@ const Option kOptions[] = {
     {nullptr, "replay", "СЦЕНАРИЙ", "выполнить сценарий без окна и дисплея", false, nullptr,
      &CommandLine::replay},
     {nullptr, "canvas", "ФАЙЛ.png", "сохранить рисунок холста в PNG", true, nullptr, &CommandLine::canvas},
-    {nullptr, "sheet", "ФАЙЛ.pdf", "сохранить лист урока с рисунком в PDF", true, nullptr,
+    {nullptr, "sheet", "ФАЙЛ.pdf", "сохранить лист урока с рисунками в PDF", true, nullptr,
      &CommandLine::sheet},
+    {nullptr, "title", "ТЕМА", "тема урока в заголовке листа (с --sheet)", true, nullptr,
+     &CommandLine::title},
 };
 
 // The toolkit's usual options, which the window's application object takes:
@@ -126,8 +128,10 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
                                       : QCommandLineOption(text(t.name)));
 
     if (!parser.parse(arguments)) return wrong(parseError(parser, arguments));
-    if (!parser.positionalArguments().isEmpty())
-        return wrong(QStringLiteral("лишний аргумент: «%1»").arg(parser.positionalArguments().first()));
+    // One script to open in the window; none with --replay, which has its own.
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1 || (!positional.isEmpty() && parser.isSet(QStringLiteral("replay"))))
+        return wrong(QStringLiteral("лишний аргумент: «%1»").arg(positional.last()));
     QStringList seen;
     for (const QString& name : parser.optionNames()) {
         if (seen.contains(shown(name)))
@@ -147,6 +151,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
         if (o.withReplay && parser.isSet(text(o.longName)) && !line.replay)
             return wrong(
                 QStringLiteral("параметр --%1 действует только вместе с --replay").arg(text(o.longName)));
+    if (line.title && !line.sheet)
+        return wrong(QStringLiteral("параметр --title действует только вместе с --sheet"));
+    if (!positional.isEmpty()) line.open = positional.first();
     if (line.replay)
         for (const ToolkitOption& t : kToolkitOptions)
             if (parser.isSet(text(t.name)))
@@ -158,7 +165,8 @@ QString usageText() {
     QString replay = QStringLiteral("  %1 --replay СЦЕНАРИЙ").arg(text(kProgramName));
     for (const Option& o : kOptions)
         if (o.withReplay) replay += QStringLiteral(" [--%1 %2]").arg(text(o.longName), text(o.valueName));
-    return QStringLiteral("Использование:\n  %1\n%2\n  %1 --help | --version | --list-commands\n")
+    return QStringLiteral(
+               "Использование:\n  %1 [ПРИМЕР.script]\n%2\n  %1 --help | --version | --list-commands\n")
         .arg(text(kProgramName), replay);
 }
 
@@ -184,7 +192,8 @@ QString helpText() {
                "%2\n"
                "Параметры:\n%3\n"
                "Без параметров открывается окно программы; ему передаются и обычные параметры Qt\n"
-               "(-platform, -style, -session и другие).\n"
+               "(-platform, -style, -session и другие). ПРИМЕР.script — сценарий, который окно\n"
+               "выполняет при открытии, с ответами из сценария.\n"
                "СЦЕНАРИЙ — файл или «-» для стандартного ввода; имена команд для run в нём\n"
                "перечисляет --list-commands. Протокол сеанса выводится на стандартный вывод,\n"
                "ошибки — на стандартный поток ошибок.\n\n"

@@ -24,6 +24,8 @@ struct CommandLine {
     std::optional<QString> replay;  // the script, or "-" for standard input
     std::optional<QString> canvas;  // the replay's canvas, saved as PNG
     std::optional<QString> sheet;   // the replay's lesson sheet, saved as PDF
+    std::optional<QString> title;   // the heading of the replay's sheet
+    std::optional<QString> open;    // an example's script, played in the window
 };
 
 // The command line read, or the one-line reason why it is wrong.
@@ -34,7 +36,8 @@ struct ParsedCommandLine {
 
 // Reads the arguments (the program's name first). Besides the program's own
 // options, the toolkit's usual ones (-platform, -style, -session…) pass to the
-// window, and are wrong with --replay.
+// window, and are wrong with --replay; so is a script to open in the window,
+// the one argument that is no option (as a desktop passes a file opened).
 ParsedCommandLine parseCommandLine(const QStringList& arguments);
 
 // The short usage that follows an error, the whole --help text, and --version.

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "app/command_line.h"
 #include "app/toolkit_messages.h"
@@ -27,7 +28,7 @@ namespace {
 std::string local(const QString& s) { return QFile::encodeName(s).toStdString(); }
 
 int replay(const std::string& scriptPath, const std::optional<std::string>& canvas,
-           const std::optional<std::string>& sheet) {
+           const std::optional<std::string>& sheet, const std::optional<std::string>& title) {
     // No display is needed: the canvas is drawn off screen, and the toolkit's
     // options, which only the window takes, are not passed on.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -38,7 +39,7 @@ int replay(const std::string& scriptPath, const std::optional<std::string>& canv
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     if (scriptPath == "-")
-        return aw::runReplay(std::cin, std::cout, std::cerr, aw::commandTable(), canvas, sheet);
+        return aw::runReplay(std::cin, std::cout, std::cerr, aw::commandTable(), canvas, sheet, title);
     std::error_code ignored;
     if (std::filesystem::is_directory(scriptPath, ignored)) {
         std::cerr << "cannot read the script " << aw::transcriptQuoted(scriptPath) << ": it is a directory\n";
@@ -50,7 +51,7 @@ int replay(const std::string& scriptPath, const std::optional<std::string>& canv
                   << std::strerror(errno) << '\n';
         return aw::kExitBadInput;
     }
-    return aw::runReplay(script, std::cout, std::cerr, aw::commandTable(), canvas, sheet);
+    return aw::runReplay(script, std::cout, std::cerr, aw::commandTable(), canvas, sheet, title);
 }
 
 // The icon drawn for the program, at the sizes built in.
@@ -62,13 +63,21 @@ QIcon programIcon() {
     return icon;
 }
 
-int openWindow(int argc, char** argv) {
+// The window; once it shows, the example given is played in it, or else the
+// lesson a program left when it ended without closing its window is offered.
+int openWindow(int argc, char** argv, const std::optional<QString>& example) {
     const std::unique_ptr<QApplication> app = aw::startWindowApplication(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(aw::kProgramName));
     QGuiApplication::setWindowIcon(programIcon());
     aw::installQtTranslations(*app);
     aw::MainWindow window(aw::commandTable());
     window.show();
+    QTimer::singleShot(0, &window, [&window, example] {
+        if (example)
+            window.openExample(*example);
+        else
+            window.offerKeptLesson();
+    });
     return app->exec();
 }
 
@@ -100,10 +109,11 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QString::fromUtf8(aw::kProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(AW_VERSION));
     if (line.replay) {
-        std::optional<std::string> canvas, sheet;
+        std::optional<std::string> canvas, sheet, title;
         if (line.canvas) canvas = local(*line.canvas);
         if (line.sheet) sheet = local(*line.sheet);
-        return replay(local(*line.replay), canvas, sheet);
+        if (line.title) title = line.title->toStdString();
+        return replay(local(*line.replay), canvas, sheet, title);
     }
-    return openWindow(argc, argv);
+    return openWindow(argc, argv, line.open);
 }

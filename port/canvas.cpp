@@ -60,6 +60,10 @@ Canvas::Canvas() : image_(kWidth, kHeight, QImage::Format_RGB32) {
     dots_.stride = image_.bytesPerLine() / 4;
     dots_.cellsX = &backX_;
     dots_.cellsY = &backY_;
+    reset();
+}
+
+void Canvas::reset() {
     // Until the first setScale, twips from the top-left corner of the inner area.
     setScale(0, 0, kWidth * kTwipsPerPixel, kHeight * kTwipsPerPixel);
     setPenWidth(1);

@@ -53,6 +53,8 @@ public:
     }
 
     void clear();
+    // As the canvas starts: cleared, in twips, with a pen of one pixel.
+    void reset();
     // left = right (top = bottom) spans that axis from the value − 1 to + 1.
     void setScale(float left, float top, float right, float bottom);
     void setPenWidth(int pixels);

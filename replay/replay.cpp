@@ -5,6 +5,7 @@
 #include <iterator>
 #include <ostream>
 #include <sstream>
+#include <variant>
 
 #include <QFile>
 #include <QImage>
@@ -12,6 +13,7 @@
 
 #include "core/number_text.h"
 #include "port/canvas_summary.h"
+#include "replay/script.h"
 #include "sheet/output_file.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_document.h"
@@ -163,12 +165,13 @@ void ReplayPort::offerTogether(Together together, const std::vector<Offered>& va
 void ReplayPort::commandStarted(const CommandEntry& command) {
     resetPointCount();
     out_ << "run " << command.name << '\n';
-    record(SheetEvent::runStarted(command.caption));
+    if (sheet_) record(SheetEvent::runStarted(command.caption, canvas().image()));
 }
 
 void ReplayPort::commandFinished(const CommandEntry& command) {
     if (sheet_) printed_.flushTo(*sheet_);
     out_ << "points " << pointsPlotted() << '\n' << "end " << command.name << '\n';
+    if (sheet_) record(SheetEvent::runEnded(canvas().image()));
 }
 
 void ReplayPort::commandFailed(const CommandEntry&, const std::string& reason) {
@@ -282,18 +285,6 @@ void ReplayPort::dump(const Form1& f, const DumpSelection& what) {
 
 namespace {
 
-// One statement: its word and the rest of the line after one blank.
-struct Statement {
-    std::string word, rest;
-    bool hasRest = false;
-};
-
-Statement split(const std::string& line) {
-    const auto blank = line.find(' ');
-    if (blank == std::string::npos) return {line, "", false};
-    return {line.substr(0, blank), line.substr(blank + 1), true};
-}
-
 // Writes the canvas as PNG (output_file.h says how); false, with the reason on
 // err, when the file cannot be written.
 bool saveCanvas(const ReplayPort& port, const std::string& path, std::ostream& err) {
@@ -305,63 +296,26 @@ bool saveCanvas(const ReplayPort& port, const std::string& path, std::ostream& e
 
 // Writes the sheet as PDF (output_file.h says how); false, with the reason on
 // err, when the file cannot be written.
-bool saveSheet(const ReplayPort& port, const Sheet& sheet, const std::string& path, std::ostream& err) {
-    const SheetCover cover{QString::fromUtf8(kFormCaption), QDate::currentDate(), port.canvas().image()};
+bool saveSheet(const Sheet& sheet, const std::optional<std::string>& title, const std::string& path,
+               std::ostream& err) {
+    const SheetCover cover{title ? QString::fromStdString(*title) : sheet.heading(), QDate::currentDate()};
     QString why;
     if (writeSheetPdf(QFile::decodeName(path.c_str()), sheet, cover, &why)) return true;
     err << "could not write the sheet to " << transcriptQuoted(path) << ": " << why.toStdString() << '\n';
     return false;
 }
 
-// The lines of a script, numbered from 1, each read into a buffer of its own
-// size at most: a longer line is refused before more of it is read, so that
-// no script (not even an endless one without a newline) can fill the memory.
-class ScriptLines {
-public:
-    enum class Read { Line, End, TooLong, Failed };
-
-    explicit ScriptLines(std::istream& in) : in_(in), buffer_(kLongestLine + 1) {}
-
-    // The next line, without its newline. After End, number() is the last line's.
-    Read next(std::string& line) {
-        ++number_;
-        // Reads up to the newline, which it drops, or up to kLongestLine bytes
-        // when the line goes on: then the stream fails short of its end.
-        in_.getline(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        if (in_.bad()) return Read::Failed;
-        const std::streamsize got = in_.gcount();
-        if (in_.fail()) {
-            if (in_.eof() && got == 0) {
-                --number_;
-                return Read::End;
-            }
-            return Read::TooLong;
-        }
-        // The newline was read unless the script ended first.
-        line.assign(buffer_.data(), static_cast<std::size_t>(in_.eof() ? got : got - 1));
-        return Read::Line;
-    }
-    int number() const { return number_; }
-
-private:
-    static constexpr std::size_t kLongestLine = std::size_t{1} << 20;  // 1 MiB
-
-    std::istream& in_;
-    std::vector<char> buffer_;
-    int number_ = 0;
-};
-
 // A session recorded on the sheet given, if any.
 int replay(std::istream& script, std::ostream& transcript, std::ostream& err, const CommandTable& table,
            Sheet* sheet, const std::optional<std::string>& canvasPng,
-           const std::optional<std::string>& sheetPdf) {
+           const std::optional<std::string>& sheetPdf, const std::optional<std::string>& sheetTitle) {
     Form1 form;
     ReplayPort port(transcript);
     port.setSheet(sheet);
     // Both are tried whatever became of the other; true when both were written.
     const auto saveOutputs = [&] {
         const bool canvasSaved = !canvasPng || saveCanvas(port, *canvasPng, err);
-        const bool sheetSaved = !sheet || !sheetPdf || saveSheet(port, *sheet, *sheetPdf, err);
+        const bool sheetSaved = !sheet || !sheetPdf || saveSheet(*sheet, sheetTitle, *sheetPdf, err);
         return canvasSaved && sheetSaved;
     };
     ScriptLines lines(script);
@@ -374,40 +328,42 @@ int replay(std::istream& script, std::ostream& transcript, std::ostream& err, co
         return kExitBadInput;
     };
     const auto fail = [&](const std::string& why) { return stop(": " + why); };
+    using K = ScriptStatement::Kind;
     for (;;) {
         const ScriptLines::Read read = lines.next(line);
         if (read == ScriptLines::Read::End) break;
         if (read == ScriptLines::Read::TooLong) return stop(" is longer than 1 MiB");
         if (read == ScriptLines::Read::Failed) return fail("the script cannot be read from this line on");
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
-        const Statement st = split(line);
-        if (st.word == "answer") {
-            port.queueAnswer(st.rest);
-        } else if (st.word == "cancel" && !st.hasRest) {
-            port.queueAnswer(std::nullopt);
-        } else if (st.word == "type") {
-            const Statement box = split(st.rest);
-            const auto which = textBoxNamed(box.word);
-            if (!which) return fail("unknown text box: " + transcriptQuoted(box.word));
-            port.type(*which, box.rest);
-        } else if (st.word == "run") {
-            const CommandEntry* command = findCommand(table, st.rest);
-            if (!command) return fail("unknown control: " + transcriptQuoted(st.rest));
-            if (leftOver) return fail("answers left over from the last run when run " + st.rest + " starts");
-            try {
-                runCommand(*command, form, port);
-            } catch (const ReplayError& e) {
-                return fail(e.message());
-            }
-            leftOver = port.answersQueued();
-        } else if (st.word == "dump") {
-            std::string unknown;
-            const auto what = DumpSelection::parse(st.rest, unknown);
-            if (!what) return fail("unknown part of a dump: " + transcriptQuoted(unknown));
-            port.dump(form, *what);
-        } else {
-            return fail("unknown statement: " + transcriptQuoted(line));
+        const auto parsed = parseScriptLine(line, table);
+        if (const auto* wrong = std::get_if<ScriptLineError>(&parsed)) return fail(describe(*wrong));
+        const ScriptStatement& st = std::get<ScriptStatement>(parsed);
+        switch (st.kind) {
+            case K::Nothing: break;
+            case K::Answer: port.queueAnswer(st.text); break;
+            case K::Cancel: port.queueAnswer(std::nullopt); break;
+            case K::Type: port.type(st.box, st.text); break;
+            case K::Run:
+                if (leftOver)
+                    return fail("answers left over from the last run when run " +
+                                std::string(st.command->name) + " starts");
+                try {
+                    runCommand(*st.command, form, port);
+                } catch (const ReplayError& e) {
+                    return fail(e.message());
+                }
+                leftOver = port.answersQueued();
+                break;
+            case K::Dump: port.dump(form, st.dump); break;
+            // What only the sheet hears of.
+            case K::Title:
+                if (sheet) sheet->setTitle(QString::fromStdString(st.text));
+                break;
+            case K::Time:
+                if (sheet) sheet->stampNextRun(QTime(st.hour, st.minute));
+                break;
+            case K::ClearSheet:
+                if (sheet) sheet->clear();
+                break;
         }
     }
     if (port.answersQueued()) return fail("answers still queued at the end of the script");
@@ -422,16 +378,17 @@ int replay(std::istream& script, std::ostream& transcript, std::ostream& err, co
 }  // namespace
 
 int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err, const CommandTable& table,
-              const std::optional<std::string>& canvasPng, const std::optional<std::string>& sheetPdf) {
-    if (!sheetPdf) return replay(script, transcript, err, table, nullptr, canvasPng, sheetPdf);
+              const std::optional<std::string>& canvasPng, const std::optional<std::string>& sheetPdf,
+              const std::optional<std::string>& sheetTitle) {
+    if (!sheetPdf) return replay(script, transcript, err, table, nullptr, canvasPng, sheetPdf, sheetTitle);
     Sheet sheet;
-    return replay(script, transcript, err, table, &sheet, canvasPng, sheetPdf);
+    return replay(script, transcript, err, table, &sheet, canvasPng, sheetPdf, sheetTitle);
 }
 
 int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err, const CommandTable& table,
               Sheet& sheet, const std::optional<std::string>& canvasPng,
               const std::optional<std::string>& sheetPdf) {
-    return replay(script, transcript, err, table, &sheet, canvasPng, sheetPdf);
+    return replay(script, transcript, err, table, &sheet, canvasPng, sheetPdf, std::nullopt);
 }
 
 }  // namespace aw

@@ -106,13 +106,16 @@ enum ExitStatus : int {
     kExitOutputFailed = 3,  // the canvas's PNG, the sheet's PDF or the transcript could not be written
 };
 
-// Runs a script; gives the exit status, with the reason (and the script's line)
-// on err when it is not kExitSucceeded. The canvas is saved as PNG to canvasPng
-// and the session's sheet as PDF to sheetPdf when they are given, also after a
-// wrong line; a wrong script's status wins over a failed save.
+// Runs a script (replay/script.h); gives the exit status, with the reason (and
+// the script's line) on err when it is not kExitSucceeded. The canvas is saved
+// as PNG to canvasPng and the session's sheet as PDF to sheetPdf when they are
+// given, also after a wrong line; a wrong script's status wins over a failed
+// save. sheetTitle, when given, heads the sheet's pages whatever the script's
+// title.
 int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err, const CommandTable& table,
               const std::optional<std::string>& canvasPng = std::nullopt,
-              const std::optional<std::string>& sheetPdf = std::nullopt);
+              const std::optional<std::string>& sheetPdf = std::nullopt,
+              const std::optional<std::string>& sheetTitle = std::nullopt);
 // The same, with the session's sheet recorded on `sheet`.
 int runReplay(std::istream& script, std::ostream& transcript, std::ostream& err, const CommandTable& table,
               Sheet& sheet, const std::optional<std::string>& canvasPng = std::nullopt,

@@ -1,10 +1,15 @@
 #include "sheet/sheet.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include <QBrush>
 #include <QFont>
 #include <QStringList>
 
 #include "port/box_names.h"
+#include "sheet/sheet_pictures.h"
 
 namespace aw {
 
@@ -68,6 +73,7 @@ std::vector<SheetLine> sheetLines(const SheetEvent& e, const QTime& time) {
         case K::Failed:
             return {{L::Failure, QStringLiteral("Ошибка вычисления: ") + qs(e.text) +
                                      QStringLiteral(" — команда остановлена")}};
+        case K::RunEnded: return {};
     }
     return {};
 }
@@ -75,15 +81,43 @@ std::vector<SheetLine> sheetLines(const SheetEvent& e, const QTime& time) {
 Sheet::Sheet(int limit, QObject* parent)
     : QAbstractListModel(parent), limit_(limit), clock_([] { return QTime::currentTime(); }) {}
 
+QString Sheet::heading() const {
+    return title_.trimmed().isEmpty() ? QStringLiteral("Лист урока") : title_.trimmed();
+}
+
 void Sheet::record(const SheetEvent& event) {
-    if (event.kind == K::RunStarted || runs_.empty()) runs_.push_back(0);
-    append(sheetLines(event, event.kind == K::RunStarted ? clock_() : QTime()));
+    if (event.kind == K::RunEnded) {
+        endRun(event.canvas);
+        return;
+    }
+    QTime stamp;
+    if (event.kind == K::RunStarted) {
+        stamp = nextStamp_.value_or(clock_());
+        nextStamp_.reset();
+        lastStamp_ = stamp;
+        runs_.emplace_back();
+        runStart_ = event.canvas;
+        modified_ = true;
+    } else if (runs_.empty()) {
+        runs_.emplace_back();
+    }
+    append(sheetLines(event, stamp));
+    keepWithinLimit();
+}
+
+// The run's picture, when the run changed the canvas and left something on it.
+void Sheet::endRun(const QImage& canvas) {
+    if (!runStart_ || runs_.empty()) return;
+    const QImage before = *runStart_;
+    runStart_.reset();  // the canvas's pixels are its own again
+    if (canvas.isNull() || canvas == before || isBlankCanvas(canvas)) return;
+    append({{L::Picture, QStringLiteral("(рисунок)"), std::make_shared<const SheetPicture>(canvas)}});
     keepWithinLimit();
 }
 
 void Sheet::record(const std::vector<SheetEvent>& events) {
     if (events.empty()) return;
-    if (runs_.empty()) runs_.push_back(0);
+    if (runs_.empty()) runs_.emplace_back();
     std::vector<SheetLine> lines;
     for (const SheetEvent& e : events) {
         const std::vector<SheetLine> some = sheetLines(e, QTime());
@@ -98,7 +132,12 @@ void Sheet::append(const std::vector<SheetLine>& lines) {
     const int first = static_cast<int>(lines_.size());
     beginInsertRows({}, first, first + static_cast<int>(lines.size()) - 1);
     lines_.insert(lines_.end(), lines.begin(), lines.end());
-    runs_.back() += static_cast<int>(lines.size());
+    for (const SheetLine& l : lines) {
+        const int weight = l.kind == L::Picture ? kLinesPerPicture : 1;
+        runs_.back().rows += 1;
+        runs_.back().weight += weight;
+        weight_ += weight;
+    }
     endInsertRows();
 }
 
@@ -109,17 +148,24 @@ void Sheet::dropRows(int first, int count) {
 }
 
 void Sheet::keepWithinLimit() {
-    while (runs_.size() > 1 && static_cast<int>(lines_.size()) - runs_.front() >= limit_) {
-        const int count = runs_.front();
+    while (runs_.size() > 1 && weight_ - runs_.front().weight >= limit_) {
+        const RunSize run = runs_.front();
         runs_.pop_front();
-        if (count > 0) dropRows(0, count);
+        weight_ -= run.weight;
+        if (run.rows > 0) dropRows(0, run.rows);
     }
     // One run longer than the limit by itself: its oldest lines go, in one
-    // step for every further limit's worth, and its header stays.
-    if (runs_.size() == 1 && runs_.front() > 2 * limit_) {
-        const int count = runs_.front() - limit_;
+    // step for every further limit's worth, and its header stays, and its
+    // picture at its end.
+    if (runs_.size() == 1 && runs_.front().weight > 2 * limit_) {
+        RunSize& run = runs_.front();
+        const int kept = lines_.back().kind == L::Picture ? 2 : 1;
+        const int count = std::min(run.weight - limit_, run.rows - kept);
+        if (count <= 0) return;
         dropRows(1, count);
-        runs_.front() -= count;
+        run.rows -= count;
+        run.weight -= count;
+        weight_ -= count;
     }
 }
 
@@ -127,7 +173,45 @@ void Sheet::clear() {
     beginResetModel();
     lines_.clear();
     runs_.clear();
+    weight_ = 0;
+    runStart_.reset();
     endResetModel();
+}
+
+Sheet::Contents Sheet::take() {
+    beginResetModel();
+    Contents taken{std::exchange(lines_, {}), std::exchange(runs_, {}), modified_};
+    weight_ = 0;
+    runStart_.reset();
+    endResetModel();
+    return taken;
+}
+
+void Sheet::putBack(Contents contents) {
+    if (contents.lines.empty() && contents.runs.empty()) return;
+    const int count = static_cast<int>(contents.lines.size());
+    if (count > 0) beginInsertRows({}, 0, count - 1);
+    lines_.insert(lines_.begin(), std::make_move_iterator(contents.lines.begin()),
+                  std::make_move_iterator(contents.lines.end()));
+    for (auto run = contents.runs.rbegin(); run != contents.runs.rend(); ++run) {
+        runs_.push_front(*run);
+        weight_ += run->weight;
+    }
+    modified_ = modified_ || contents.modified;
+    if (count > 0) endInsertRows();
+    keepWithinLimit();
+}
+
+int Sheet::pictureCount() const {
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(), [](const SheetLine& l) { return l.kind == L::Picture; }));
+}
+
+qsizetype Sheet::pictureBytes() const {
+    qsizetype bytes = 0;
+    for (const SheetLine& l : lines_)
+        if (l.picture) bytes += l.picture->bytes();
+    return bytes;
 }
 
 QString Sheet::text() const {
@@ -143,6 +227,18 @@ int Sheet::rowCount(const QModelIndex& parent) const {
 QVariant Sheet::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const SheetLine& line = lines_[static_cast<std::size_t>(index.row())];
+    if (line.picture) {
+        switch (role) {
+            case Qt::DecorationRole: return line.picture->preview();
+            // The row's size known without the picture decoded, for every
+            // row as the panel lays them out.
+            case Qt::SizeHintRole: return line.picture->previewSize() + QSize(8, 6);
+            case KindRole: return static_cast<int>(line.kind);
+            case Qt::ToolTipRole:
+            case Qt::AccessibleTextRole: return QStringLiteral("Рисунок холста после команды");
+            default: return {};
+        }
+    }
     switch (role) {
         case Qt::DisplayRole: return line.text;
         case KindRole: return static_cast<int>(line.kind);

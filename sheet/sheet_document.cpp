@@ -12,6 +12,7 @@
 #include "port/twips.h"
 #include "sheet/output_file.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_pictures.h"
 
 namespace aw {
 
@@ -109,6 +110,8 @@ void paintPicture(PageWriter& page, const QImage& picture) {
 int paintSheet(QPagedPaintDevice& device, const Sheet& sheet, const SheetCover& cover) {
     QPainter painter;
     if (!painter.begin(&device)) return 0;
+    // Lines and digits with their pixels as drawn: no JPEG in the PDF.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
 
     QFont body = painter.font();
     body.setPointSize(10);
@@ -128,15 +131,14 @@ int paintSheet(QPagedPaintDevice& device, const Sheet& sheet, const SheetCover& 
     painter.setFont(title);
     page.text(cover.title, 0);
     page.skip(page.mm(4));
-    if (!cover.picture.isNull()) {
-        paintPicture(page, cover.picture);
-        page.skip(page.mm(4));
-    }
 
     const int indent = page.mm(5);
     for (const SheetLine& line : sheet.lines()) {
         painter.setPen(colourOf(line.kind));
-        if (line.kind == SheetLine::Kind::Header) {
+        if (line.picture) {
+            page.skip(page.mm(2));
+            paintPicture(page, onWhite(line.picture->image()));
+        } else if (line.kind == SheetLine::Kind::Header) {
             painter.setFont(header);
             page.skip(page.mm(2));
             // A header never ends a page: it keeps a line of its run with it.

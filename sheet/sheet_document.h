@@ -1,11 +1,11 @@
 #pragma once
-// The lesson sheet on paper: A4 pages with the window's title and the date at
-// the top, the canvas picture sharp at the device's resolution, then every
-// line of the sheet, each page numbered. The same painting serves the PDF
-// file and the printer.
+// The lesson sheet on paper: A4 pages with the lesson's heading and the date
+// at the top, then every line of the sheet, each run's picture after its
+// lines, sharp at the device's resolution, embedded without loss and on
+// white; each page numbered. The same painting serves the PDF file and the
+// printer.
 
 #include <QDate>
-#include <QImage>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -19,7 +19,6 @@ class Sheet;
 struct SheetCover {
     QString title;
     QDate date;
-    QImage picture;  // the canvas as on the screen; none for no picture
 };
 
 // Paints the pages on a device not yet painted on; gives the number of

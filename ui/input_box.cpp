@@ -16,6 +16,7 @@
 
 #include "port/controls.h"
 #include "ui/main_window.h"
+#include "ui/single_line.h"
 
 namespace aw {
 
@@ -81,6 +82,7 @@ std::optional<QString> askInBox(QWidget* parent, const QString& prompt, const QS
     field->setObjectName(QStringLiteral("inputField"));
     field->setAccessibleName(prompt.trimmed());  // read with the field, as the label beside it says
     label->setBuddy(field);
+    keepOnOneLine(*field);
     field->selectAll();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <sstream>
 
 #include <QAction>
 #include <QApplication>
@@ -11,12 +12,15 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -25,22 +29,30 @@
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "port/box_names.h"
 #include "port/canvas.h"
 #include "port/colours.h"
+#include "replay/script_writer.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_document.h"
 #include "ui/canvas_widget.h"
 #include "ui/coefficient_marks.h"
 #include "ui/command_help_window.h"
+#include "ui/example_player.h"
 #include "ui/form_font.h"
 #include "ui/input_box.h"
+#include "ui/lesson_keeper.h"
+#include "ui/lesson_questions.h"
 #include "ui/picture_file.h"
 #include "ui/results_accessible.h"
+#include "ui/sheet_clearing.h"
+#include "ui/single_line.h"
 #include "ui/window_port.h"
+#include "ui/window_settings.h"
 #include "ui/window_status.h"
 #include "ui/wrapping_menu_bar.h"
 
@@ -105,7 +117,11 @@ protected:
 }  // namespace
 
 MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
-    : QMainWindow(parent), table_(table), port_(std::make_unique<WindowPort>(*this)) {
+    : QMainWindow(parent),
+      table_(table),
+      port_(std::make_unique<WindowPort>(*this)),
+      session_(std::make_unique<SessionScript>()),
+      keeper_(std::make_unique<LessonKeeper>()) {
     setWindowTitle(QString::fromUtf8(kFormCaption));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kWhite);
@@ -170,6 +186,7 @@ MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
     const QSize size = openingSize(QRect(0, 0, INT_MAX / 2, INT_MAX / 2));
     resize(size);
     splitter_->setSizes({formWidth, size.width() - formWidth - splitter_->handleWidth()});
+    placeRestored_ = restoreWindowPlace(*this, *splitter_);  // else fitted to the screen when shown
     qApp->installEventFilter(this);
     canvasWidget_->setFocus(Qt::OtherFocusReason);
 }
@@ -201,6 +218,25 @@ void MainWindow::buildResultsPanel() {
     results_->setToolTip(QStringLiteral("Лист урока: что показала каждая команда"));
     heading->setBuddy(results_);
     resultsVoice_ = new ResultsVoice(*results_);
+
+    // The lesson's title, which heads the sheet's pages.
+    auto* titleLabel = new QLabel(QStringLiteral("Тема урока:"), panel_);
+    title_ = new QLineEdit(panel_);
+    title_->setObjectName(QStringLiteral("lessonTitle"));
+    title_->setPlaceholderText(QStringLiteral("Лист урока"));
+    title_->setAccessibleName(QStringLiteral("Тема урока"));
+    title_->setToolTip(QStringLiteral("Заголовок листа урока в PDF и при печати"));
+    keepOnOneLine(*title_);
+    titleLabel->setBuddy(title_);
+    connect(title_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        sheet_->setTitle(text);
+        session_->setTitle(text.toStdString());
+        keepLesson();
+    });
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(4);
+    titleRow->addWidget(titleLabel);
+    titleRow->addWidget(title_, 1);
     // To the newest line once the view has laid out what came, not at every
     // line, which would lay out the whole sheet each time.
     auto* follow = new QTimer(results_);
@@ -215,6 +251,7 @@ void MainWindow::buildResultsPanel() {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
     layout->addWidget(heading);
+    layout->addLayout(titleRow);
     layout->addWidget(results_, 1);
 
     const auto action = [this](const QString& text, const QKeySequence& keys, Qt::ShortcutContext context,
@@ -229,25 +266,43 @@ void MainWindow::buildResultsPanel() {
                            &MainWindow::copyResults);
     QAction* selectAll = action(QStringLiteral("Выделить всё"), QKeySequence::SelectAll, Qt::WidgetShortcut,
                                 [this] { results_->selectAll(); });
-    QAction* clear = action(QStringLiteral("Очистить"), {}, Qt::WidgetShortcut, [this] { sheet_->clear(); });
+    QAction* clear = action(QStringLiteral("Очистить"), {}, Qt::WidgetShortcut, &MainWindow::clearSheet);
+    undo_ = new QUndoStack(this);
+    connect(undo_, &QUndoStack::indexChanged, this, &MainWindow::keepLesson);
+    QAction* undoClear = action(QStringLiteral("Вернуть очищенное"), QKeySequence::Undo, Qt::WindowShortcut,
+                                [this] { undo_->undo(); });
+    undoClear->setEnabled(false);
+    connect(undo_, &QUndoStack::canUndoChanged, undoClear, &QAction::setEnabled);
     QAction* saveSheet =
         action(QStringLiteral("Сохранить лист…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
                Qt::WindowShortcut, &MainWindow::saveSheetAs);
     QAction* print =
         action(QStringLiteral("Печать…"), QKeySequence::Print, Qt::WindowShortcut, &MainWindow::printSheet);
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
+    QAction* saveExample =
+        action(QStringLiteral("Сохранить как пример…"), {}, Qt::WindowShortcut, &MainWindow::saveExampleAs);
+    QAction* openExample = action(QStringLiteral("Открыть пример…"), QKeySequence::Open, Qt::WindowShortcut,
+                                  &MainWindow::openExampleAs);
+    const auto separator = [this] {
+        auto* s = new QAction(this);
+        s->setSeparator(true);
+        return s;
+    };
     copy->setObjectName(QStringLiteral("copyResults"));
     selectAll->setObjectName(QStringLiteral("selectAllResults"));
     clear->setObjectName(QStringLiteral("clearResults"));
+    undoClear->setObjectName(QStringLiteral("undoClearResults"));
     saveSheet->setObjectName(QStringLiteral("saveSheet"));
     print->setObjectName(QStringLiteral("printSheet"));
+    saveExample->setObjectName(QStringLiteral("saveExample"));
+    openExample->setObjectName(QStringLiteral("openExample"));
 
     results_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    results_->addActions({copy, selectAll, clear, separator, saveSheet, print});
-    addActions({saveSheet, print});                 // their keys work anywhere in the window
-    canvasWidget_->addActions({saveSheet, print});  // after the picture's own entry in its menu
-    setTabOrder(button(QStringLiteral("Command5")), results_);
+    results_->addActions({copy, selectAll, clear, undoClear, separator(), saveSheet, print, separator(),
+                          saveExample, openExample});
+    addActions({saveSheet, print, undoClear, openExample});  // their keys work anywhere in the window
+    canvasWidget_->addActions({saveSheet, print});           // after the picture's own entry in its menu
+    setTabOrder(button(QStringLiteral("Command5")), title_);
+    setTabOrder(title_, results_);
 }
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
@@ -275,6 +330,7 @@ void MainWindow::buildControls() {
             }
             case ControlKind::TextBox: {
                 auto* e = new QLineEdit(text, surface_);
+                keepOnOneLine(*e);
                 place(e);
                 boxes_[boxIndex++] = e;
                 break;
@@ -384,12 +440,21 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    fitToScreen();
+    if (placeRestored_)
+        bringOntoScreen(*this);
+    else
+        fitToScreen();
     if (QWindow* w = windowHandle()) connect(w, &QWindow::screenChanged, this, &MainWindow::followScreen);
     followScreen();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!closed_ && !confirmLeavingLesson()) {
+        event->ignore();
+        return;
+    }
+    rememberWindowPlace(*this, *splitter_);
+    keeper_->discard();
     // Ends the program even while a command waits on a box: the box closes
     // and the command stops.
     closed_ = true;
@@ -435,11 +500,16 @@ void MainWindow::runControl(const QString& name) {
     const CommandEntry* command = findCommand(table_, name.toStdString());
     if (!command) return;
     running_ = true;
+    undo_->clear();  // what "Очистить" took is gone with the next run
     QString fault;
     try {
         runCommand(*command, state_, *port_);
     } catch (const WindowClosed&) {
         QGuiApplication::restoreOverrideCursor();
+    } catch (const NoScriptedAnswer&) {  // the played script stops here: its player says why
+        QGuiApplication::restoreOverrideCursor();
+        running_ = false;
+        throw;
     } catch (const std::exception& e) {
         // Not an arithmetic failure: a fault of the program. Keep the window.
         QGuiApplication::restoreOverrideCursor();
@@ -449,6 +519,7 @@ void MainWindow::runControl(const QString& name) {
     dropAnswered();  // the focus back to the window, the command done
     coefficientMarks_->refresh();
     resultsVoice_->runFinished();
+    keepLesson();
     if (!fault.isEmpty())
         showMessageBox(
             this, QStringLiteral("Внутренняя ошибка: ") + fault + QStringLiteral("\nКоманда остановлена."));
@@ -458,22 +529,25 @@ void MainWindow::saveCanvasAs() {
     if (!box_) saveCanvasPicture(this, canvas());
 }
 
-SheetCover MainWindow::sheetCover() const { return {windowTitle(), QDate::currentDate(), canvas().image()}; }
+SheetCover MainWindow::sheetCover() const { return {sheet_->heading(), QDate::currentDate()}; }
 
-void MainWindow::saveSheetAs() {
-    QFileDialog dialog(this, QStringLiteral("Сохранить лист"),
-                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+bool MainWindow::saveSheetAs() {
+    QFileDialog dialog(this, QStringLiteral("Сохранить лист"), lastFolder(Folder::Sheets),
                        QStringLiteral("Документ PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(QStringLiteral("лист урока.pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    saveSheet(dialog.selectedFiles().constFirst());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    return saveSheet(dialog.selectedFiles().constFirst());
 }
 
 bool MainWindow::saveSheet(const QString& path) {
     QString why;
-    if (writeSheetPdf(path, *sheet_, sheetCover(), &why)) return true;
+    if (writeSheetPdf(path, *sheet_, sheetCover(), &why)) {
+        sheet_->setSaved();
+        rememberFolder(Folder::Sheets, path);
+        return true;
+    }
     showMessageBox(this, QStringLiteral("Не удалось сохранить лист в ") + QDir::toNativeSeparators(path) +
                              QStringLiteral(":\n") + why + QStringLiteral("\nЛист в окне остаётся как был."));
     return false;
@@ -492,7 +566,7 @@ void MainWindow::copyResults() {
     if (rows.isEmpty() && results_->currentIndex().isValid()) rows << results_->currentIndex();
     if (rows.isEmpty()) return;  // nothing to copy: the clipboard keeps what it holds
     QStringList lines;
-    for (const QModelIndex& row : rows) lines << row.data().toString();
+    for (const QModelIndex& row : rows) lines << sheet_->lines()[static_cast<std::size_t>(row.row())].text;
     QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 

@@ -17,6 +17,7 @@
 
 class QAction;
 class QDialog;
+class QUndoStack;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -28,7 +29,9 @@ namespace aw {
 
 class CanvasWidget;
 class CoefficientMarks;
+class LessonKeeper;
 class ResultsVoice;
+class SessionScript;
 class WindowStatus;
 class Sheet;
 class WindowPort;
@@ -49,11 +52,26 @@ public:
     // when another command is running.
     void runControl(const QString& name);
     void saveCanvasAs();
-    // Asks where, then writes the sheet there as PDF.
-    void saveSheetAs();
+    // Asks where, then writes the sheet there as PDF; true when it was written.
+    bool saveSheetAs();
     // Writes the sheet as PDF; when it cannot, a box says why and the sheet
     // stays as it is.
     bool saveSheet(const QString& path);
+    // "Очистить": the sheet empties, and Ctrl+Z brings its runs back until
+    // the next run.
+    void clearSheet();
+    // Asks where, then writes the session as an example's script there.
+    void saveExampleAs();
+    bool saveExample(const QString& path);
+    // Asks which, then opens that example.
+    void openExampleAs();
+    // Plays the script of the file in the window as it was at start, once
+    // the sheet's unsaved runs are saved or given up; a box says why when the
+    // file cannot be read or a line of it cannot run.
+    bool openExample(const QString& path);
+    // At start: offers back the lesson of a program that ended without
+    // closing its window.
+    void offerKeptLesson();
     // The sheet on a printer chosen in the standard dialog.
     void printSheet();
     // Runs a box of a command: the window takes no input until it closes,
@@ -85,6 +103,12 @@ public:
     Sheet& sheet() const { return *sheet_; }
     // The marks on the coefficient boxes whose numbers are not taken yet.
     const CoefficientMarks& coefficientMarks() const { return *coefficientMarks_; }
+    // The "Тема урока" line above the sheet.
+    QLineEdit* lessonTitle() const { return title_; }
+    SessionScript& session() const { return *session_; }
+    const LessonKeeper& keeper() const { return *keeper_; }
+    const CommandTable& commands() const { return table_; }
+    bool isClosed() const { return closed_; }
     const Canvas& canvas() const;
     Form1& state() { return state_; }
 
@@ -99,6 +123,12 @@ private:
     void buildResultsPanel();
     void copyResults();
     SheetCover sheetCover() const;
+    // Whether the lesson may go: no unsaved runs, or saved now, or given up.
+    bool confirmLeavingLesson();
+    // The state, controls, canvas and sheet as the window opens.
+    void startAfresh();
+    bool play(const QString& name, const QByteArray& script);
+    void keepLesson();
     void fitToScreen();
     void followScreen();
     void showWhole(QWidget* control);
@@ -118,6 +148,13 @@ private:
     Sheet* sheet_ = nullptr;
     QWidget* panel_ = nullptr;
     QListView* results_ = nullptr;
+    QLineEdit* title_ = nullptr;
+    QUndoStack* undo_ = nullptr;
+    std::unique_ptr<SessionScript> session_;
+    std::unique_ptr<LessonKeeper> keeper_;
+    bool placeRestored_ = false;
+    bool playing_ = false;
+    bool keepFailed_ = false;  // told once
     std::array<QLabel*, kLabelCount> labels_{};
     std::array<QLineEdit*, kTextBoxCount> boxes_{};
     std::array<QPushButton*, 3> buttons_{};

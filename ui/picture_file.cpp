@@ -4,12 +4,12 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
 
 #include "port/canvas.h"
 #include "port/twips.h"
 #include "sheet/output_file.h"
 #include "ui/input_box.h"
+#include "ui/window_settings.h"
 
 namespace aw {
 
@@ -48,10 +48,7 @@ void saveCanvasPicture(QWidget* parent, const Canvas& canvas) {
         QStringLiteral("Рисунок PNG, как на экране, %1 точек (*.png)").arg(sizeText(screen)),
         QStringLiteral("Рисунок PNG для печати, %1 точек (*.png)").arg(sizeText(print)),
     };
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-
-    QFileDialog dialog(parent, QStringLiteral("Сохранить рисунок"), folder);
+    QFileDialog dialog(parent, QStringLiteral("Сохранить рисунок"), lastFolder(Folder::Pictures));
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -62,7 +59,9 @@ void saveCanvasPicture(QWidget* parent, const Canvas& canvas) {
     const QString path = dialog.selectedFiles().front();
     const QImage& picture = dialog.selectedNameFilter() == filters[1] ? print : screen;
     QString why;
-    if (!writePngFile(path, picture, &why))
+    if (writePngFile(path, picture, &why))
+        rememberFolder(Folder::Pictures, path);
+    else
         showMessageBox(parent, QStringLiteral("Не удалось сохранить рисунок в ") +
                                    QDir::toNativeSeparators(path) + QStringLiteral(":\n") + why);
 }

@@ -19,9 +19,10 @@ enum class PictureSize { Screen, Print };
 QImage canvasPicture(const Canvas& canvas, PictureSize size);
 inline constexpr int kPrintRatio = 3;
 
-// Asks where to save, in the user's Pictures folder, offering both sizes, and
-// saves by the rules of writeOutputFile (sheet/output_file.h); reports a
-// failure, with its reason, in a message box.
+// Asks where to save, in the folder last saved to (at first the user's
+// Pictures folder), offering both sizes, and saves by the rules of
+// writeOutputFile (sheet/output_file.h); reports a failure, with its reason,
+// in a message box.
 void saveCanvasPicture(QWidget* parent, const Canvas& canvas);
 
 }  // namespace aw

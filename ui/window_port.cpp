@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/arithmetic_failure.h"
 #include "port/command_entry.h"
+#include "replay/script_writer.h"
 #include "sheet/sheet.h"
 #include "ui/canvas_widget.h"
 #include "ui/form_font.h"
@@ -37,20 +39,37 @@ void WindowPort::record(const SheetEvent& event) {
     window_.sheet().record(event);
 }
 
+void WindowPort::setPlaying(bool playing) {
+    playing_ = playing;
+    scripted_.clear();
+}
+
 void WindowPort::showMessage(const std::string& text) {
     record(SheetEvent::message(text));
+    if (playing_) return;
     Pause pause(*this);
     showMessageBox(&window_, QString::fromStdString(text));
 }
 
 std::string WindowPort::ask(const std::string& prompt, const AskOptions& options) {
     printed_.flushTo(window_.sheet());  // what the run printed is on the sheet while the user answers
-    Pause pause(*this);
-    const auto answer =
-        askInBox(&window_, QString::fromStdString(prompt),
-                 QString::fromStdString(options.defaultText.value_or("")), options.xPos, options.yPos);
-    const std::optional<std::string> typed = answer ? std::optional(answer->toStdString()) : std::nullopt;
+    std::optional<std::string> typed;
+    if (playing_) {
+        if (scripted_.empty()) {
+            progress_.finish();
+            throw NoScriptedAnswer{prompt};
+        }
+        typed = scripted_.front();
+        scripted_.pop_front();
+    } else {
+        Pause pause(*this);
+        const auto answer =
+            askInBox(&window_, QString::fromStdString(prompt),
+                     QString::fromStdString(options.defaultText.value_or("")), options.xPos, options.yPos);
+        if (answer) typed = answer->toStdString();
+    }
     record(SheetEvent::asked(prompt, typed));
+    window_.session().answered(typed);
     return typed.value_or("");
 }
 
@@ -65,6 +84,7 @@ std::string WindowPort::getText(TextBox box) { return window_.textBox(box)->text
 
 void WindowPort::setText(TextBox box, const std::string& text) {
     record(SheetEvent::textSet(box, text));
+    window_.session().boxSet(box, text);
     window_.textBox(box)->setText(QString::fromStdString(text));
 }
 
@@ -80,7 +100,12 @@ void WindowPort::commandStarted(const CommandEntry& command) {
     resetPointCount();
     marks_.runStarted();
     description_.runStarted(command.caption);
-    record(SheetEvent::runStarted(command.caption));
+    stopped_ = false;
+    record(SheetEvent::runStarted(command.caption, canvas().image()));
+    SessionScript::BoxTexts boxes;
+    for (int i = 0; i < kTextBoxCount; ++i) boxes[i] = window_.textBox(allTextBoxes(i))->text().toStdString();
+    window_.session().runStarted(
+        command.name, boxes, window_.sheet().lastRunTime().toString(QStringLiteral("HH:mm")).toStdString());
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     progress_.start(QString::fromUtf8(command.caption));
 }
@@ -89,6 +114,8 @@ void WindowPort::commandFinished(const CommandEntry&) {
     printed_.flushTo(window_.sheet());
     progress_.finish();
     QGuiApplication::restoreOverrideCursor();
+    record(SheetEvent::runEnded(canvas().image()));
+    window_.session().runEnded();
     window_.canvasWidget()->update();
     window_.canvasWidget()->refreshReadout();
     description_.runFinished(marks_.marks(), pointsPlotted());
@@ -97,6 +124,8 @@ void WindowPort::commandFinished(const CommandEntry&) {
 
 void WindowPort::commandFailed(const CommandEntry&, const std::string& reason) {
     record(SheetEvent::failed(reason));  // the sheet words it itself, not as the box's message
+    stopped_ = reason == reason::kStopped;
+    if (playing_) return;
     Pause pause(*this);
     showMessageBox(&window_,
                    QString::fromStdString("Ошибка вычисления: " + reason + "\nКоманда остановлена."));

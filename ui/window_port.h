@@ -1,7 +1,13 @@
 #pragma once
 // The port of the window: boxes are real modal boxes, labels and text boxes
 // are the window's widgets; what a run shows, offered values among it, goes
-// on the window's sheet.
+// on the window's sheet, and what the user did in it, on the session's
+// script. While the window plays a script, the answers come from it and
+// messages go on the sheet without their boxes.
+
+#include <deque>
+#include <optional>
+#include <string>
 
 #include "port/canvas_port.h"
 #include "sheet/printed_lines.h"
@@ -13,6 +19,11 @@ namespace aw {
 
 class MainWindow;
 struct SheetEvent;
+
+// Unwinds a run of a played script at an input box it has no answer for.
+struct NoScriptedAnswer {
+    std::string prompt;
+};
 
 class WindowPort : public CanvasPort {
 public:
@@ -33,6 +44,12 @@ public:
 
     // What the drawing commands marked in the frame in force.
     const PlotMarks& marks() const { return marks_; }
+
+    void setPlaying(bool playing);
+    void queueAnswer(std::optional<std::string> answer) { scripted_.push_back(std::move(answer)); }
+    bool answersQueued() const { return !scripted_.empty(); }
+    // Whether the user stopped the last run at its progress.
+    bool lastRunStopped() const { return stopped_; }
 
 protected:
     void canvasCleared() override;
@@ -55,6 +72,9 @@ private:
     PlotMarks marks_;
     PrintedLines printed_;  // for the sheet, taken at the run's next other event
     CanvasDescription description_;
+    bool playing_ = false;
+    std::deque<std::optional<std::string>> scripted_;  // nothing: a cancelled box
+    bool stopped_ = false;
 };
 
 }  // namespace aw

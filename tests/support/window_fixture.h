@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -56,6 +57,19 @@ public:
             EXPECT_TRUE(m->text().contains(words)) << m->text().toStdString();
             EXPECT_EQ(m->windowTitle(), QString::fromUtf8(kApplicationTitle));
             m->accept();
+        });
+    }
+    // The next box is a question whose text contains the given words: press
+    // the button captioned so.
+    void choose(const QString& words, const QString& button) {
+        expected_.push_back([words, button](QWidget* box) {
+            auto* m = qobject_cast<QMessageBox*>(box);
+            ASSERT_NE(m, nullptr) << "expected a question";
+            EXPECT_TRUE(m->text().contains(words)) << m->text().toStdString();
+            for (QAbstractButton* b : m->buttons())
+                if (b->text() == button) return b->click();
+            ADD_FAILURE() << "no button " << button.toStdString() << " on " << m->text().toStdString();
+            m->reject();
         });
     }
 

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
-
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
@@ -23,7 +20,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -430,7 +426,9 @@ TEST_F(WindowTest, WhileABoxIsOpenTheWindowTakesNoInput) {
 
 TEST_F(WindowTest, ClosingTheWindowWhileABoxIsOpenEndsTheCommand) {
     ModalWatchdog boxes;
-    boxes.expect([this](QWidget*) { window.close(); });  // at "a =": b and c are never asked
+    // At "a =": b and c are never asked. The run's header is on the sheet.
+    boxes.expect([this](QWidget*) { QTimer::singleShot(0, &window, [this] { window.close(); }); });
+    boxes.choose(QStringLiteral("Сохранить лист урока?"), QStringLiteral("Не сохранять"));
     window.runControl(QStringLiteral("input"));
     EXPECT_FALSE(window.isVisible());
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -457,12 +455,12 @@ TEST_F(WindowTest, AChainOfMessagesKeepsOkInOnePlace) {
 TEST_F(WindowTest, PictureIsSavedInPicturesAsPngAtEitherSize) {
     QTemporaryDir folder;
     ModalWatchdog boxes;
-    QString start;
+    QStringList starts;
     const auto save = [&](const QString& file, int filter) {
         boxes.expect([&, file, filter](QWidget* box) {
             auto* dialog = qobject_cast<QFileDialog*>(box);
             ASSERT_NE(dialog, nullptr);
-            start = dialog->directory().absolutePath();
+            starts << dialog->directory().absolutePath();
             EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("png"));
             ASSERT_EQ(dialog->nameFilters().size(), 2);
             dialog->selectNameFilter(dialog->nameFilters()[filter]);
@@ -480,7 +478,8 @@ TEST_F(WindowTest, PictureIsSavedInPicturesAsPngAtEitherSize) {
     save(QStringLiteral("печать"), 1);
     QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!QDir(pictures).exists()) pictures = QDir::homePath();
-    EXPECT_EQ(start, QDir(pictures).absolutePath());
+    // The first in Pictures, the next where the first was saved.
+    EXPECT_EQ(starts, QStringList({QDir(pictures).absolutePath(), QDir(folder.path()).absolutePath()}));
     const QImage screen(folder.filePath(QStringLiteral("экран.png")));
     const QImage print(folder.filePath(QStringLiteral("печать.png")));
     EXPECT_EQ(screen.size(), window.canvas().image().size());
@@ -585,9 +584,11 @@ TEST_F(WindowTest, SheetMenuCopiesSelectsEverythingAndClears) {
     EXPECT_EQ(view->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList captions;
     for (const QAction* a : view->actions()) captions << a->text();
-    EXPECT_EQ(captions, QStringList({QStringLiteral("Копировать"), QStringLiteral("Выделить всё"),
-                                     QStringLiteral("Очистить"), QString(), QStringLiteral("Сохранить лист…"),
-                                     QStringLiteral("Печать…")}));
+    EXPECT_EQ(captions,
+              QStringList({QStringLiteral("Копировать"), QStringLiteral("Выделить всё"),
+                           QStringLiteral("Очистить"), QStringLiteral("Вернуть очищенное"), QString(),
+                           QStringLiteral("Сохранить лист…"), QStringLiteral("Печать…"), QString(),
+                           QStringLiteral("Сохранить как пример…"), QStringLiteral("Открыть пример…")}));
     EXPECT_TRUE(window.canvasWidget()->actions().contains(actionNamed(view, "saveSheet")));
     EXPECT_EQ(actionNamed(view, "saveSheet")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     EXPECT_EQ(actionNamed(view, "printSheet")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
@@ -634,12 +635,17 @@ TEST_F(WindowTest, AnUnwritablePlaceIsReportedAndTheSheetStays) {
 }
 
 // Ctrl+P opens the standard print dialog; printed to a PDF file there, the
-// sheet comes out as from "Сохранить лист…".
+// sheet comes out as from "Сохранить лист…", with its picture.
 TEST_F(WindowTest, TheSheetIsPrintedThroughThePrintDialog) {
     ModalWatchdog boxes;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("печать.pdf"));
-    window.runControl(QStringLiteral("sq"));
+    for (const auto& [box, typed] :
+         {std::pair(TextBox::Text5, "1"), {TextBox::Text6, "-5"}, {TextBox::Text7, "4"}})
+        window.textBox(box)->setText(QString::fromUtf8(typed));
+    window.runControl(QStringLiteral("dg"));
+    boxes.message(QStringLiteral("2 корня"));
+    window.runControl(QStringLiteral("sf"));
     boxes.expect([&](QWidget* box) {
         auto* dialog = qobject_cast<QPrintDialog*>(box);
         ASSERT_NE(dialog, nullptr) << box->metaObject()->className();

@@ -1,6 +1,7 @@
 #include "sheet/sheet_document.h"
 
 #include <algorithm>
+#include <deque>
 
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -66,9 +67,13 @@ public:
         painter_.drawText(QRect(indent, y_, width_ - indent, h), Qt::TextWordWrap, text);
         y_ += h;
     }
+    // A size narrowed to the page if need be.
+    QSize fitted(QSize size) const {
+        return size.width() > width_ ? size.scaled(width_, bodyHeight_, Qt::KeepAspectRatio) : size;
+    }
     // An image `size` device units large, narrowed to the page if need be.
     void image(const QImage& image, QSize size) {
-        if (size.width() > width_) size = size.scaled(width_, bodyHeight_, Qt::KeepAspectRatio);
+        size = fitted(size);
         reserve(size.height());
         painter_.drawImage(QRect(QPoint(0, y_), size), image);
         y_ += size.height();
@@ -95,11 +100,16 @@ private:
     int pages_ = 1;
 };
 
+// Device dots to a screen pixel.
+int dotsPerPixel(const PageWriter& page) {
+    return std::max(1, (page.dpi() + kPixelsPerInch / 2) / kPixelsPerInch);
+}
+
 // The canvas at the size it has on the screen, each of its pixels a square of
 // whole device dots, so that lines and dots print sharp.
 void paintPicture(PageWriter& page, const QImage& picture) {
     const QSize logical = picture.deviceIndependentSize().toSize();
-    const int factor = std::max(1, (page.dpi() + kPixelsPerInch / 2) / kPixelsPerInch);
+    const int factor = dotsPerPixel(page);
     const QImage dots = picture.scaled(logical * std::min(factor, kMostDotsPerPixel), Qt::IgnoreAspectRatio,
                                        Qt::FastTransformation);
     page.image(dots, logical * factor);
@@ -133,7 +143,9 @@ int paintSheet(QPagedPaintDevice& device, const Sheet& sheet, const SheetCover& 
     page.skip(page.mm(4));
 
     const int indent = page.mm(5);
-    for (const SheetLine& line : sheet.lines()) {
+    const std::deque<SheetLine>& lines = sheet.lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const SheetLine& line = lines[i];
         painter.setPen(colourOf(line.kind));
         if (line.picture) {
             page.skip(page.mm(2));
@@ -141,8 +153,14 @@ int paintSheet(QPagedPaintDevice& device, const Sheet& sheet, const SheetCover& 
         } else if (line.kind == SheetLine::Kind::Header) {
             painter.setFont(header);
             page.skip(page.mm(2));
-            // A header never ends a page: it keeps a line of its run with it.
-            page.reserve(page.heightOf(line.text, 0) + page.heightOf(QStringLiteral("x"), indent));
+            // A header never ends a page: it keeps what comes first in its
+            // run with it, a line or the picture.
+            const SheetLine* next = i + 1 < lines.size() ? &lines[i + 1] : nullptr;
+            const int first =
+                next && next->picture
+                    ? page.mm(2) + page.fitted(next->picture->size() * dotsPerPixel(page)).height()
+                    : page.heightOf(QStringLiteral("x"), indent);
+            page.reserve(page.heightOf(line.text, 0) + first);
             page.text(line.text, 0);
         } else {
             painter.setFont(body);

@@ -28,7 +28,8 @@ QImage decoded(const QByteArray& bytes, qreal ratio) {
 
 }  // namespace
 
-SheetPicture::SheetPicture(const QImage& canvas) : png_(png(canvas)), ratio_(canvas.devicePixelRatio()) {
+SheetPicture::SheetPicture(const QImage& canvas)
+    : png_(png(canvas)), ratio_(canvas.devicePixelRatio()), size_(canvas.deviceIndependentSize().toSize()) {
     const int height = static_cast<int>(kPreviewHeight * ratio_);
     QImage preview = canvas.scaledToHeight(height, Qt::SmoothTransformation);
     preview.setDevicePixelRatio(1);  // framed in its own pixels

@@ -22,6 +22,7 @@ public:
     QImage image() const;
     // Scaled down to kPreviewHeight, framed, at the canvas's pixel ratio.
     QImage preview() const;
+    QSize size() const { return size_; }                // logical pixels
     QSize previewSize() const { return previewSize_; }  // logical pixels
     // What the picture holds in memory.
     qsizetype bytes() const { return png_.size() + previewPng_.size(); }
@@ -29,7 +30,7 @@ public:
 private:
     QByteArray png_, previewPng_;
     qreal ratio_;
-    QSize previewSize_;
+    QSize size_, previewSize_;
 };
 
 // Whether the image holds nothing but the canvas's background.

@@ -186,7 +186,6 @@ MainWindow::MainWindow(const CommandTable& table, QWidget* parent)
     const QSize size = openingSize(QRect(0, 0, INT_MAX / 2, INT_MAX / 2));
     resize(size);
     splitter_->setSizes({formWidth, size.width() - formWidth - splitter_->handleWidth()});
-    placeRestored_ = restoreWindowPlace(*this, *splitter_);  // else fitted to the screen when shown
     qApp->installEventFilter(this);
     canvasWidget_->setFocus(Qt::OtherFocusReason);
 }
@@ -440,7 +439,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    if (placeRestored_)
+    // Where the window was left, or else fitted to the screen.
+    if (restoreWindowPlace(*this, *splitter_))
         bringOntoScreen(*this);
     else
         fitToScreen();

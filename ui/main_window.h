@@ -152,7 +152,6 @@ private:
     QUndoStack* undo_ = nullptr;
     std::unique_ptr<SessionScript> session_;
     std::unique_ptr<LessonKeeper> keeper_;
-    bool placeRestored_ = false;
     bool playing_ = false;
     bool keepFailed_ = false;  // told once
     std::array<QLabel*, kLabelCount> labels_{};

@@ -659,7 +659,11 @@ TEST_F(WindowTest, TheSheetIsPrintedThroughThePrintDialog) {
         file->setText(path);
         dialog->accept();
     });
+    // The message box of the run gone first, which the offscreen platform
+    // would otherwise leave the window inactive after.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

@@ -1,9 +1,10 @@
 #!/bin/sh
-# Checks what a user installs: validates the launcher and the AppStream
-# metadata, builds the Debian package from a configured release build and
-# checks that it holds the program's files, its copyright in Debian's
-# machine-readable format, the worked example and the derived dependencies,
-# and that LICENSE, the copyright file and the metadata name one licence.
+# Checks what a user installs: validates the launcher, the MIME type of the
+# examples' scripts and the AppStream metadata, builds the Debian package from
+# a configured release build and checks that it holds the program's files, its
+# copyright in Debian's machine-readable format, the worked example and the
+# derived dependencies, and that LICENSE, the copyright file and the metadata
+# name one licence.
 #
 #   scripts/check-package.sh [BUILD_DIR]     (build/release by default)
 set -eu
@@ -11,6 +12,20 @@ cd "$(dirname "$0")/.."
 build="${1:-build/release}"
 
 desktop-file-validate data/algebra-workbench.desktop
+# The scripts' type: read by the desktop's own tool, which must find its glob.
+share="$(mktemp -d)"
+trap 'rm -rf "$share"' EXIT
+mkdir -p "$share/mime/packages"
+cp data/algebra-workbench-script.xml "$share/mime/packages/algebra-workbench.xml"
+xmllint --noout "$share/mime/packages/algebra-workbench.xml"
+XDG_DATA_HOME="$share" update-mime-database "$share/mime" 2>"$share/errors"
+[ ! -s "$share/errors" ] || { cat "$share/errors" >&2; exit 1; }
+grep -q '^text/x-algebra-workbench-script:\*\.script$' "$share/mime/globs" ||
+    { echo "no *.script glob for text/x-algebra-workbench-script" >&2; exit 1; }
+grep -q '^MimeType=text/x-algebra-workbench-script;$' data/algebra-workbench.desktop ||
+    { echo "the launcher does not open text/x-algebra-workbench-script" >&2; exit 1; }
+rm -rf "$share"
+trap - EXIT
 # The component's id is the desktop entry's name, without an organisation's
 # reverse domain, on purpose; everything else must pass as it stands.
 metainfo="$build/data/algebra-workbench.metainfo.xml"
@@ -30,6 +45,7 @@ contents="$(dpkg-deb -c "$deb")"
 missing=""
 for f in usr/bin/algebra-workbench \
          usr/share/applications/algebra-workbench.desktop \
+         usr/share/mime/packages/algebra-workbench.xml \
          usr/share/metainfo/algebra-workbench.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/algebra-workbench.svg \
          usr/share/icons/hicolor/16x16/apps/algebra-workbench.png \

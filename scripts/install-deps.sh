@@ -4,12 +4,14 @@
 set -eu
 
 # git lists the tracked sources whose format clang-format checks;
-# desktop-file-utils and appstream validate the launcher and the metainfo;
-# dpkg-dev and file let CPack make the Debian package and derive its
-# dependencies, python3-debian reads its copyright file back; Qt's
-# translations make its own dialogs and menus Russian; Qt's private headers
-# let the window's tests switch accessibility on offscreen.
-PACKAGES="build-essential cmake git qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev file python3-debian clang-format qt6-translations-l10n qt6-base-private-dev"
+# desktop-file-utils and appstream validate the launcher and the metainfo,
+# shared-mime-info and libxml2-utils the scripts' MIME type; dpkg-dev and file
+# let CPack make the Debian package and derive its dependencies,
+# python3-debian reads its copyright file back; Qt's translations make its own
+# dialogs and menus Russian; Qt's private headers let the window's tests
+# switch accessibility on offscreen; poppler-utils lets the tests read the
+# images and text of the sheet's PDF.
+PACKAGES="build-essential cmake git qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev file python3-debian clang-format qt6-translations-l10n qt6-base-private-dev shared-mime-info libxml2-utils poppler-utils"
 
 missing=""
 for p in $PACKAGES; do

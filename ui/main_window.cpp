@@ -500,7 +500,7 @@ void MainWindow::runControl(const QString& name) {
     const CommandEntry* command = findCommand(table_, name.toStdString());
     if (!command) return;
     running_ = true;
-    undo_->clear();  // what "Очистить" took is gone with the next run
+    if (undo_->count() > 0) undo_->clear();  // what "Очистить" took is gone with the next run
     QString fault;
     try {
         runCommand(*command, state_, *port_);
@@ -543,7 +543,10 @@ bool MainWindow::saveSheetAs() {
 
 bool MainWindow::saveSheet(const QString& path) {
     QString why;
-    if (writeSheetPdf(path, *sheet_, sheetCover(), &why)) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // a sheet of many drawings takes seconds
+    const bool written = writeSheetPdf(path, *sheet_, sheetCover(), &why);
+    QGuiApplication::restoreOverrideCursor();
+    if (written) {
         sheet_->setSaved();
         rememberFolder(Folder::Sheets, path);
         return true;

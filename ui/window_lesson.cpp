@@ -167,11 +167,10 @@ void MainWindow::offerKeptLesson() {
         const QByteArray script = file.readAll();
         file.close();
         const QString details =
-            QStringLiteral(
-                "Программа завершилась, не закрыв окно: последняя команда %1 в %2, команд на листе: %3.")
+            QStringLiteral("Программа закрылась, не сохранив урок: команд выполнено %1, последняя — %2 в %3.")
+                .arg(left.runs)
                 .arg(left.when.toString(QStringLiteral("dd.MM.yyyy")),
-                     left.when.toString(QStringLiteral("HH:mm")))
-                .arg(left.runs);
+                     left.when.toString(QStringLiteral("HH:mm")));
         if (askToRestoreLesson(this, details)) {
             startAfresh();
             play(QStringLiteral("Лист прошлого урока"), script);

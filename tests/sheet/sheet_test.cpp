@@ -366,6 +366,27 @@ TEST(SheetPdf, EveryDrawingLosslessAndOnWhiteUnderTheTitle) {
     const QImage canvas(png);
     EXPECT_EQ(canvas.pixel(canvas.width() - 1, 0), face);  // the screen's colour
 
+    // The hyperbola's picture is the canvas as tp left it, every pixel three
+    // dots each way, the axes' digits as drawn and only the background white.
+    const QString tpPng = dir.filePath(QStringLiteral("tp.png"));
+    std::istringstream upToTp(
+        "type Text5 1\ntype Text6 -5\ntype Text7 4\nrun dg\nrun sf\nrun sq\nanswer 1\nrun tp\n");
+    ASSERT_EQ(runReplay(upToTp, transcript, err, commandTable(), tpPng.toStdString()), 0) << err.str();
+    const QImage drawn = QImage(tpPng).convertToFormat(QImage::Format_RGB32);
+    const QImage printed =
+        QImage(dir.filePath(QStringLiteral("img-001.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(printed.size(), drawn.size() * 3);
+    int differ = 0, inked = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb want = drawn.pixel(x, y) == face ? 0xFFFFFFFFu : drawn.pixel(x, y);
+            inked += want != 0xFFFFFFFFu;
+            for (int dy = 0; dy < 3; ++dy)
+                for (int dx = 0; dx < 3; ++dx) differ += printed.pixel(3 * x + dx, 3 * y + dy) != want;
+        }
+    EXPECT_GT(inked, 1000);
+    EXPECT_EQ(differ, 0);
+
     const QString text =
         poppler(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                               QStringLiteral("1"), pdf, QStringLiteral("-")});

@@ -48,12 +48,16 @@ private:
 std::optional<PlayStopped> playScript(MainWindow& window, WindowPort& port, std::istream& script) {
     using K = ScriptStatement::Kind;
     const Playing playing(port);
+    ScriptLines lines(script);
     std::string line;
-    int number = 0;
     bool leftOver = false;  // answers the last run did not take
-    const auto stop = [&](const QString& reason) { return PlayStopped{number, reason}; };
-    while (std::getline(script, line)) {
-        ++number;
+    const auto stop = [&](const QString& reason) { return PlayStopped{lines.number(), reason}; };
+    for (;;) {
+        const ScriptLines::Read read = lines.next(line);
+        if (read == ScriptLines::Read::End) break;
+        if (read == ScriptLines::Read::TooLong) return stop(QStringLiteral("строка длиннее 1 МиБ"));
+        if (read == ScriptLines::Read::Failed)
+            return stop(QStringLiteral("сценарий не читается с этой строки"));
         const auto parsed = parseScriptLine(line, window.commands());
         if (const auto* wrong = std::get_if<ScriptLineError>(&parsed)) return stop(reasonOf(*wrong));
         const ScriptStatement& st = std::get<ScriptStatement>(parsed);
@@ -82,7 +86,6 @@ std::optional<PlayStopped> playScript(MainWindow& window, WindowPort& port, std:
             case K::ClearSheet: window.clearSheet(); break;
         }
     }
-    if (script.bad()) return stop(QStringLiteral("сценарий не читается дальше этой строки"));
     if (port.answersQueued())
         return stop(QStringLiteral("в конце сценария остались ответы, которые никто не спросил"));
     return std::nullopt;

@@ -127,7 +127,8 @@ private:
     bool confirmLeavingLesson();
     // The state, controls, canvas and sheet as the window opens.
     void startAfresh();
-    bool play(const QString& name, const QByteArray& script);
+    // Plays the script of the file; a box names the line where it stopped, if it did.
+    bool play(const QString& name, const QString& path);
     void keepLesson();
     void fitToScreen();
     void followScreen();

@@ -2,7 +2,7 @@
 // lost, "Очистить" and its undoing, examples saved and opened, and the lesson
 // kept against a crash and offered back at the next start.
 
-#include <sstream>
+#include <fstream>
 
 #include <QDir>
 #include <QFile>
@@ -10,11 +10,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QUndoStack>
 
 #include "port/canvas.h"
 #include "replay/script_writer.h"
+#include "sheet/output_file.h"
 #include "sheet/sheet.h"
 #include "ui/canvas_widget.h"
 #include "ui/example_player.h"
@@ -83,8 +83,9 @@ void MainWindow::startAfresh() {
     keeper_->discard();
 }
 
-bool MainWindow::play(const QString& name, const QByteArray& script) {
-    std::istringstream in(script.toStdString());
+bool MainWindow::play(const QString& name, const QString& path) {
+    // Read line by line as it plays, each line bounded, whatever the file's size.
+    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
     playing_ = true;
     const std::optional<PlayStopped> stopped = playScript(*this, *port_, in);
     playing_ = false;
@@ -115,14 +116,21 @@ bool MainWindow::saveExample(const QString& path) {
                              ": двойной щелчок открывает его в окне программы;\n"
                              "# лист урока без окна: algebra-workbench --replay ФАЙЛ --sheet лист.pdf\n" +
                              session_->text(false);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) >= 0 &&
-        file.commit()) {
+    QString why;
+    const bool written = writeOutputFile(
+        path,
+        [&text](QIODevice& file, QString& error) {
+            if (file.write(text.data(), qint64(text.size())) == qint64(text.size())) return true;
+            error = file.errorString();
+            return false;
+        },
+        &why);
+    if (written) {
         rememberFolder(Folder::Examples, path);
         return true;
     }
-    showMessageBox(this, QStringLiteral("Не удалось сохранить пример в ") + shown(path) +
-                             QStringLiteral(":\n") + file.errorString());
+    showMessageBox(
+        this, QStringLiteral("Не удалось сохранить пример в ") + shown(path) + QStringLiteral(":\n") + why);
     return false;
 }
 
@@ -150,22 +158,19 @@ bool MainWindow::openExample(const QString& path) {
             this, QStringLiteral("Не удалось открыть пример ") + shown(path) + QStringLiteral(":\n") + why);
         return false;
     }
-    const QByteArray script = file.readAll();
+    file.close();
     if (!confirmLeavingLesson()) return false;
     rememberFolder(Folder::Examples, path);
     startAfresh();
-    return play(QStringLiteral("Пример «%1»").arg(QFileInfo(path).fileName()), script);
+    return play(QStringLiteral("Пример «%1»").arg(QFileInfo(path).fileName()), path);
 }
 
 void MainWindow::offerKeptLesson() {
     for (const LessonKeeper::LeftBehind& left : LessonKeeper::leftBehind()) {
-        QFile file(left.path);
-        if (left.runs == 0 || !file.open(QIODevice::ReadOnly)) {
+        if (left.runs == 0) {  // nothing to bring back
             LessonKeeper::remove(left.path);
             continue;
         }
-        const QByteArray script = file.readAll();
-        file.close();
         const QString details =
             QStringLiteral("Программа закрылась, не сохранив урок: команд выполнено %1, последняя — %2 в %3.")
                 .arg(left.runs)
@@ -173,7 +178,7 @@ void MainWindow::offerKeptLesson() {
                      left.when.toString(QStringLiteral("HH:mm")));
         if (askToRestoreLesson(this, details)) {
             startAfresh();
-            play(QStringLiteral("Лист прошлого урока"), script);
+            play(QStringLiteral("Лист прошлого урока"), left.path);
             LessonKeeper::remove(left.path);
             return;
         }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <sstream>
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +11,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,12 +18,10 @@
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QTimer>
@@ -42,14 +38,11 @@
 #include "ui/canvas_widget.h"
 #include "ui/coefficient_marks.h"
 #include "ui/command_help_window.h"
-#include "ui/example_player.h"
 #include "ui/form_font.h"
 #include "ui/input_box.h"
 #include "ui/lesson_keeper.h"
-#include "ui/lesson_questions.h"
 #include "ui/picture_file.h"
 #include "ui/results_accessible.h"
-#include "ui/sheet_clearing.h"
 #include "ui/single_line.h"
 #include "ui/window_port.h"
 #include "ui/window_settings.h"

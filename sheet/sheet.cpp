@@ -156,17 +156,17 @@ void Sheet::keepWithinLimit() {
     }
     // One run longer than the limit by itself: its oldest lines go, in one
     // step for every further limit's worth, and its header stays, and its
-    // picture at its end.
-    if (runs_.size() == 1 && runs_.front().weight > 2 * limit_) {
-        RunSize& run = runs_.front();
-        const int kept = lines_.back().kind == L::Picture ? 2 : 1;
-        const int count = std::min(run.weight - limit_, run.rows - kept);
-        if (count <= 0) return;
-        dropRows(1, count);
-        run.rows -= count;
-        run.weight -= count;
-        weight_ -= count;
-    }
+    // picture at its end. Its lines are counted without the picture, which
+    // takes no more room however many lines the run has.
+    if (runs_.size() != 1 || lines_.empty()) return;
+    RunSize& run = runs_.front();
+    const int lines = run.rows - (lines_.back().kind == L::Picture ? 1 : 0);
+    if (lines <= 2 * limit_) return;
+    const int count = lines - limit_;
+    dropRows(1, count);
+    run.rows -= count;
+    run.weight -= count;
+    weight_ -= count;
 }
 
 void Sheet::clear() {

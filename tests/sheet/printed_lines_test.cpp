@@ -41,11 +41,13 @@ TEST(PrintedLines, TheLogicPuzzlesAnswersGoOnTheSheetAndTheTranscriptStays) {
     ASSERT_EQ(runReplay(script, transcript, err, commandTable(), sheet), 0) << err.str();
     EXPECT_EQ(transcript.str(), fileText(session + ".expected"));
 
+    // Each run that printed ends with the canvas it left; the clearing with none.
     std::vector<std::pair<K, std::string>> expected;
     for (int run = 0; run < 2; ++run) {
         expected.emplace_back(K::Header, "логическая задача №1 — 09:00");
         expected.emplace_back(K::Printed, "Телевизор смотрит Даша");
         expected.emplace_back(K::Printed, "Телевизор смотрит Глеб");
+        expected.emplace_back(K::Picture, "(рисунок)");
     }
     expected.emplace_back(K::Header, "очистка экрана — 09:00");
     for (int run = 0; run < 2; ++run) {
@@ -53,6 +55,7 @@ TEST(PrintedLines, TheLogicPuzzlesAnswersGoOnTheSheetAndTheTranscriptStays) {
         for (const char* boy : {"алексей прсутствует", "борис присутствует", "виктор присутствует",
                                 "григорий присутствует", "дмитрий приисутствует"})
             expected.emplace_back(K::Printed, boy);
+        expected.emplace_back(K::Picture, "(рисунок)");
     }
     EXPECT_EQ(linesOf(sheet), expected);
 }
@@ -78,7 +81,7 @@ TEST(PrintedLines, TheLabelsOfAPlotsMarksAndTicksStayOffTheSheet) {
     }
     EXPECT_EQ(printed, std::vector<std::string>{"функция четная"});
     EXPECT_EQ(plot, (std::vector<std::string>{"квадратичная функция — 09:00", "дискриминант =9", "2 корня",
-                                              "x1 =4.0", "x2 =1.0"}));
+                                              "x1 =4.0", "x2 =1.0", "(рисунок)"}));
 }
 
 TEST(PrintedLines, TheSequencesTermsGoOnTheSheetWithinItsBound) {

@@ -17,6 +17,11 @@ if [ "${1:-}" != "--on-display" ]; then
 fi
 
 out="$2"
+# Settings and kept lessons of their own: the window opens at its first size,
+# with no lesson to offer back.
+private="$(mktemp -d)"
+trap 'rm -rf "$private"' EXIT
+export XDG_CONFIG_HOME="$private/config" XDG_DATA_HOME="$private/data"
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1

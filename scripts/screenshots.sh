@@ -13,6 +13,8 @@ if [ "${1:-}" != "--on-display" ]; then
     xvfb-run -a -s "-screen 0 1366x768x24" "$0" --on-display docs/screen-1366x768.png 1
     xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --on-display docs/screen-1920x1080-150.png 1.5
     xvfb-run -a -s "-screen 0 1366x768x24" "$0" --on-display docs/readout-1366x768.png 1 readout
+    # The README's and the metadata's picture of the window is the first.
+    cp docs/screen-1366x768.png docs/screenshot.png
     exit 0
 fi
 

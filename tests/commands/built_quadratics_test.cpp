@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "commands/plotting/frames.h"
 #include "commands/quadratic/quadratic_roots.h"
@@ -84,6 +86,23 @@ struct Draw {
     }
 };
 
+// Runs a system with the typed answers and checks its count of solutions
+// against the exact sign of the difference's discriminant, and for a tangent
+// (whose double root r is in tenths) the root it shows; whether it was one.
+bool decidesAsExactArithmetic(void (*solve)(Form1&, UiPort&), const std::vector<std::string>& texts,
+                              const Difference& diff, long long r, const std::string& what) {
+    std::ostringstream out;
+    ReplayPort port(out);
+    for (const std::string& t : texts) port.queueAnswer(t);
+    Form1 f;
+    solve(f, port);
+    const long long d = diff.b * diff.b - 4 * diff.a * diff.c;  // in ten-thousandths
+    EXPECT_EQ(countMessage(out.str()), expectedMessage(d)) << what;
+    if (d != 0) return false;
+    EXPECT_EQ(formatNumber(f.x, Decimals::OneOrTwo), oneOrTwo(r, 10)) << what;
+    return true;
+}
+
 // rt: the second parabola is the first less a tangent k·(x − r)², or a
 // hundredth off one, or two roots; the verdict is the exact sign of d.
 TEST(BuiltQuadratics, TwoParabolasAsExactArithmeticDecides) {
@@ -96,21 +115,11 @@ TEST(BuiltQuadratics, TwoParabolasAsExactArithmeticDecides) {
         if (!diff) continue;
         const long long a1 = draw.coefficient(), b1 = draw.coefficient(), c1 = draw.coefficient();
         const long long a2 = a1 - diff->a, b2 = b1 - diff->b, c2 = c1 - diff->c;
-        const std::string texts[] = {typedText(a1), typedText(b1), typedText(c1),
-                                     typedText(a2), typedText(b2), typedText(c2)};
-        std::ostringstream out;
-        ReplayPort port(out);
-        for (const std::string& t : texts) port.queueAnswer(t);
-        Form1 f;
-        solveTwoQuadraticsSystem(f, port);
-        const long long d = diff->b * diff->b - 4 * diff->a * diff->c;  // in ten-thousandths
+        const std::vector<std::string> texts = {typedText(a1), typedText(b1), typedText(c1),
+                                                typedText(a2), typedText(b2), typedText(c2)};
         const std::string what =
             texts[0] + " " + texts[1] + " " + texts[2] + " and " + texts[3] + " " + texts[4] + " " + texts[5];
-        EXPECT_EQ(countMessage(out.str()), expectedMessage(d)) << what;
-        if (d == 0) {
-            ++tangents;
-            EXPECT_EQ(formatNumber(f.x, Decimals::OneOrTwo), oneOrTwo(r, 10)) << what;
-        }
+        tangents += decidesAsExactArithmetic(solveTwoQuadraticsSystem, texts, *diff, r, what);
     }
     EXPECT_GT(tangents, 150);
 }
@@ -127,21 +136,11 @@ TEST(BuiltQuadratics, ParabolaAndLineAsExactArithmeticDecides) {
         if (!diff) continue;
         const long long b = draw.coefficient(), c = draw.coefficient();
         const long long k = b - diff->b, u = c - diff->c;
-        const std::string texts[] = {typedText(diff->a), typedText(b), typedText(c), typedText(k),
-                                     typedText(u)};
-        std::ostringstream out;
-        ReplayPort port(out);
-        for (const std::string& t : texts) port.queueAnswer(t);
-        Form1 f;
-        solveQuadraticLinearSystem(f, port);
-        const long long d = diff->b * diff->b - 4 * diff->a * diff->c;
+        const std::vector<std::string> texts = {typedText(diff->a), typedText(b), typedText(c), typedText(k),
+                                                typedText(u)};
         const std::string what =
             texts[0] + " " + texts[1] + " " + texts[2] + ", k = " + texts[3] + ", u = " + texts[4];
-        EXPECT_EQ(countMessage(out.str()), expectedMessage(d)) << what;
-        if (d == 0) {
-            ++tangents;
-            EXPECT_EQ(formatNumber(f.x, Decimals::OneOrTwo), oneOrTwo(r, 10)) << what;
-        }
+        tangents += decidesAsExactArithmetic(solveQuadraticLinearSystem, texts, *diff, r, what);
     }
     EXPECT_GT(tangents, 150);
 }

@@ -67,4 +67,15 @@ bool writePngFile(const QString& path, const QImage& picture, QString* error) {
         error);
 }
 
+bool writeTextFile(const QString& path, const std::string& text, QString* error) {
+    return writeOutputFile(
+        path,
+        [&](QIODevice& file, QString& why) {
+            if (file.write(text.data(), qint64(text.size())) == qint64(text.size())) return true;
+            why = file.errorString();
+            return false;
+        },
+        error);
+}
+
 }  // namespace aw

@@ -10,6 +10,7 @@
 //   and /dev/stdout take the output, /dev/full fails with the system's reason.
 
 #include <functional>
+#include <string>
 
 #include <QImage>
 #include <QString>
@@ -27,5 +28,8 @@ bool writeOutputFile(const QString& path, const OutputWriter& write, QString* er
 
 // The picture as a PNG file, by the same rules.
 bool writePngFile(const QString& path, const QImage& picture, QString* error = nullptr);
+
+// A text (a script) as a file, its bytes as they are, by the same rules.
+bool writeTextFile(const QString& path, const std::string& text, QString* error = nullptr);
 
 }  // namespace aw

@@ -7,8 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "sheet/output_file.h"
 
 namespace aw {
 
@@ -61,11 +62,9 @@ bool LessonKeeper::keep(const std::string& script, QString* why) {
         if (!lock->tryLock(0)) return failed(QStringLiteral("не удаётся создать ") + lockOf(path_));
         lock_ = std::move(lock);
     }
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(script.data(), qint64(script.size())) < 0 ||
-        !file.commit())
-        return failed(file.errorString());
-    return true;
+    QString error;
+    const bool written = writeTextFile(path_, script, &error);
+    return written || failed(error);
 }
 
 void LessonKeeper::discard() {

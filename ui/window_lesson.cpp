@@ -117,14 +117,7 @@ bool MainWindow::saveExample(const QString& path) {
                              "# лист урока без окна: algebra-workbench --replay ФАЙЛ --sheet лист.pdf\n" +
                              session_->text(false);
     QString why;
-    const bool written = writeOutputFile(
-        path,
-        [&text](QIODevice& file, QString& error) {
-            if (file.write(text.data(), qint64(text.size())) == qint64(text.size())) return true;
-            error = file.errorString();
-            return false;
-        },
-        &why);
+    const bool written = writeTextFile(path, text, &why);
     if (written) {
         rememberFolder(Folder::Examples, path);
         return true;

@@ -84,6 +84,15 @@ struct Draw {
                                             50,  150, 250, 10,  20,   -50,  75};
         return choices[between(0, sizeof choices / sizeof *choices - 1)];
     }
+    // The i-th difference of a table of verdicts, by i mod 4: a tangent
+    // k·(x − r)², a hundredth above or below one, or two roots r and s; r is
+    // given back.
+    std::optional<Difference> nearTangent(int i, long long& r) {
+        r = between(-99, 99);
+        const long long s = i % 4 == 3 ? between(-99, 99) : r;
+        const long long shift = i % 4 == 1 ? 1 : i % 4 == 2 ? -1 : 0;
+        return difference(leading(), r, s, shift);
+    }
 };
 
 // Runs a system with the typed answers and checks its count of solutions
@@ -109,9 +118,8 @@ TEST(BuiltQuadratics, TwoParabolasAsExactArithmeticDecides) {
     Draw draw;
     int tangents = 0;
     for (int i = 0; i < 1200; ++i) {
-        const long long r = draw.between(-99, 99), s = i % 4 == 3 ? draw.between(-99, 99) : r;
-        const long long shift = i % 4 == 1 ? 1 : i % 4 == 2 ? -1 : 0;
-        const auto diff = difference(draw.leading(), r, s, shift);
+        long long r = 0;
+        const auto diff = draw.nearTangent(i, r);
         if (!diff) continue;
         const long long a1 = draw.coefficient(), b1 = draw.coefficient(), c1 = draw.coefficient();
         const long long a2 = a1 - diff->a, b2 = b1 - diff->b, c2 = c1 - diff->c;
@@ -130,9 +138,8 @@ TEST(BuiltQuadratics, ParabolaAndLineAsExactArithmeticDecides) {
     Draw draw;
     int tangents = 0;
     for (int i = 0; i < 1200; ++i) {
-        const long long r = draw.between(-99, 99), s = i % 4 == 3 ? draw.between(-99, 99) : r;
-        const long long shift = i % 4 == 1 ? 1 : i % 4 == 2 ? -1 : 0;
-        const auto diff = difference(draw.leading(), r, s, shift);
+        long long r = 0;
+        const auto diff = draw.nearTangent(i, r);
         if (!diff) continue;
         const long long b = draw.coefficient(), c = draw.coefficient();
         const long long k = b - diff->b, u = c - diff->c;
